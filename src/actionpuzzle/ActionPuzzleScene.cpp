@@ -1,0 +1,178 @@
+#include "actionpuzzle/ActionPuzzleScene.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "actionpuzzle/BallShooterActionPuzzle.h"
+#include "actionpuzzle/LevelSceneActionPuzzle.h"
+#include "engine/core/Random.h"
+#include "engine/scene/FrameCache.h"
+#include "state/ManagerGame.h"
+
+namespace zelvor {
+namespace {
+
+constexpr Vec2 kGunPlace{240, 110};
+constexpr Picture kTopBar[] = {
+    {"top_bg.png", {0, 800}, 7, {1, 1.15f}, kUpperLeft},
+    {"Tab_Top_Game.png", {0, 808}, 8, {1, 1}, kUpperLeft},
+    {"chick_anim_15.png", kBirdIconPlace, kZLabel, uniform(kBirdIconScale)},
+};
+
+constexpr Text hudText(float x) {
+    return {20, {x, 763.5f}, kZLabel};
+}
+
+constexpr float kWaitAfterPan = 0.15f;
+/// During the pan the gun's balls and the shot count sink this far in global z, behind the panels.
+constexpr int kSinkDuringPan = 5;
+
+struct BarStar {
+    Vec2 position;
+    float share;  ///< of the three-star score
+};
+constexpr std::array<BarStar, 3> kBarStars{{
+    {{210, 781.5f}, 0.33333334f},
+    {{238.4f, 781.5f}, 0.6666667f},
+    {{266.1f, 781.6f}, 1},
+}};
+
+constexpr float kBonusInterval = 0.1f;
+/// A bonus shorter than the first is stretched to the second, so that the last balls have begun to fall.
+constexpr float kShortBonus = 0.35f;
+constexpr float kLeastBonusSeconds = 0.38f;
+
+}  // namespace
+
+// Building
+
+Scene* ActionPuzzleScene::createScene() {
+    ManagerGame::isFinishedGame = true;  // until the pan is over
+    ActionPuzzleScene* layer = getInstance();
+    if (!layer->initScene()) {
+        clearInstance();
+        return LevelSceneActionPuzzle::scene();
+    }
+    layer->setUpdating(true);
+    showOpeningAd();
+    return Scene::holding(layer);
+}
+
+bool ActionPuzzleScene::initScene() {
+    addSurroundings();
+    addGun(kGunPlace);
+    actionField = TargetBallActionPuzzle::createEntity();
+    if (!actionField) return false;
+
+    field = addChild(actionField);
+    PoolItemActionPuzzle::getInstance()->initPool(field);
+    scheduleOnce(actionField->getTimeDelayStartLevel() + kWaitAfterPan,
+                 [this] { finishedDelayStartLevel(); });
+    addShooterBalls(BallShooterActionPuzzle::createEntity(), TargetBallActionPuzzle::kCeilingRowY);
+    addShotsLabel();
+    setTextCountShootBall();
+    showAiming(false);
+    initProgressTabStar();
+    modifyZOderGlobalUI(-kSinkDuringPan);
+    return true;
+}
+
+void ActionPuzzleScene::addSurroundings() {
+    addBackground(*this, "Bg_GamePlay.jpg");
+    addBottomPanels();
+    addDeathLine();
+    addPauseButton({450, 770}, 0.68f, 0.7f)->setScale(0.75f);
+    addSwapButton();
+    addPictures(*this, kTopBar);
+    addChild(makeLabel(hudText(339), "Level"));
+    addChild(makeLabel(hudText(395.7f), std::to_string(ManagerGame::mLevelActionPuzzle + 1)));
+    birdsLabel = addChild(makeLabel(hudText(112), ""));
+}
+
+void ActionPuzzleScene::modifyZOderGlobalUI(int delta) {
+    for (Node* node : std::initializer_list<Node*>{shot, chamberBall, muzzleBall, shotsLabel}) {
+        node->setGlobalZ(node->globalZ() + delta);
+    }
+}
+
+void ActionPuzzleScene::finishedDelayStartLevel() {
+    modifyZOderGlobalUI(kSinkDuringPan);
+    ManagerGame::isFinishedGame = false;
+    initBallShoot();
+}
+
+// Counting
+
+void ActionPuzzleScene::spendShot() {
+    // A level without birds plays on below 0, and its file may give any number to start from.
+    if (countShootBall > std::numeric_limits<int>::min()) --countShootBall;
+    setTextCountShootBall();
+}
+
+void ActionPuzzleScene::updateTextCountBird(int birdsLeft) {
+    birdsLabel->setText(std::to_string(countBird - birdsLeft) + "/" + std::to_string(countBird));
+}
+
+// The star bar
+
+void ActionPuzzleScene::initProgressTabStar() {
+    std::ranges::transform(kBarStars, stars.begin(), [this](const BarStar& place) {
+        Sprite* star =
+            addChild(makePicture({"star_small_play.png", place.position, kZStarBar, uniform(0.55f)}));
+        star->setVisible(false);
+        return star;
+    });
+    starBar = addChild(make<ProgressBar>(frameCache().frame("progress_bar.png")));
+    starBar->setAnchor(kLowerLeft);
+    starBar->setPosition({183.5f, 760.2f});
+    starBar->setScale({0.51f, 0.5f});
+    starBar->setGlobalZ(kZStarBar);
+    score3Star = actionField->getScore_3_Star();
+}
+
+void ActionPuzzleScene::handleProgressStarGamePlay() {
+    const int score = TargetBallActionPuzzle::getScoreWithBallShooter();
+    if (score == 0) return;
+    const float share = score3Star == 0 ? 1 : static_cast<float>(score) / static_cast<float>(score3Star);
+    for (std::size_t index = 0; index < stars.size(); ++index) {
+        if (share >= kBarStars[index].share) stars[index]->setVisible(true);
+    }
+    starBar->setPercent(std::min(share, 1.0f) * 100);
+}
+
+int ActionPuzzleScene::getStarLevelPlay() const {
+    return static_cast<int>(std::ranges::count_if(stars, &Node::isVisible));
+}
+
+// The win bonus
+
+void ActionPuzzleScene::handleFinishedGameWin() {
+    shot->setVisible(false);
+    setCountStarPuzzleGame(getStarLevelPlay());
+    initBallWithCountBallWinGame();
+}
+
+void ActionPuzzleScene::initBallWithCountBallWinGame() {
+    gun->setRotation(0);
+    scheduleRepeating(kBonusInterval, countShootBall, [this] { initBallShooterWinGame(); });
+    const float seconds = static_cast<float>(countShootBall) * kBonusInterval;
+    scheduleOnce(seconds < kShortBonus ? kLeastBonusSeconds : seconds,
+                 [this] { finishedActionMoveBallWinGame(); });
+}
+
+void ActionPuzzleScene::initBallShooterWinGame() {
+    ItemActionPuzzle* ball = addChild(ItemActionPuzzle::createEntity());
+    ball->setImageSpriteRender(chance().below(kColourCount), false);
+    ball->setGlobalZ(kZShot);
+    ball->handleActionBallWinGame(0, gun->getPosBallShooter());
+    handleProgressStarGamePlay();
+    spendShot();
+}
+
+void ActionPuzzleScene::finishedActionMoveBallWinGame() {
+    setCountStarPuzzleGame(getStarLevelPlay());
+    actionField->saveInfoLevel();
+    actionField->ShownPopupWinGame();
+}
+
+}  // namespace zelvor

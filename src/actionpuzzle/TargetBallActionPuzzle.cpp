@@ -1,0 +1,231 @@
+#include "actionpuzzle/TargetBallActionPuzzle.h"
+
+#include <algorithm>
+
+#include "actionpuzzle/ActionPuzzleScene.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PropertyList.h"
+#include "engine/storage/Resources.h"
+#include "engine/storage/Settings.h"
+#include "services/SoundGame.h"
+#include "state/ManagerGame.h"
+#include "state/SettingKeys.h"
+#include "ui/PopupLayer.h"
+
+namespace zelvor {
+namespace {
+
+/// The rows of each family that fit on the screen.
+constexpr int kNominalRows[] = {6, 5};
+
+constexpr float kPanWait = 0.95f;
+constexpr float kPanSecondsPerRow = 0.2f;
+constexpr float kMoveSecondsPerRow = 0.17f;
+constexpr float kLastFallDelay = 0.35f;
+
+// Three stars are for popping about this share of all the balls of a level and its shots, and dropping that.
+constexpr float kPoppedShare = 0.6666667f;
+constexpr float kDroppedShare = 0.4f;
+
+/// The map opens next on the level after this one.
+void rememberLevelForMap(int level) {
+    settings().setInt(setting::kMapLevel, std::min(level + 1, kActionPuzzleLevelCount - 1));
+    settings().flush();
+}
+
+}  // namespace
+
+// Setting up
+
+TargetBallActionPuzzle::TargetBallActionPuzzle()
+    : BallField({.spacingX = 40.87f,
+                 .rowStep = 37,
+                 .colsOne = LevelFile::kColumns,
+                 .colsTwo = LevelFile::kColumns,
+                 .rowsOne = kNominalRows[kTypeArrContainerBallOne],
+                 .rowsTwo = kNominalRows[kTypeArrContainerBallTwo],
+                 .xOne = 25.435f,
+                 .xTwo = 45.87f,
+                 .yTop = kCeilingRowY}) {}
+
+TargetBallActionPuzzle* TargetBallActionPuzzle::createEntity() {
+    auto* field = make<TargetBallActionPuzzle>();
+    return field->initEntity() ? field : nullptr;
+}
+
+bool TargetBallActionPuzzle::initEntity() {
+    const int level = ManagerGame::mLevelActionPuzzle;
+    mScoreWithBallShooter = 0;
+    initInFoWithLevel();
+    addFlash();
+    addCeilingLine();
+    initInitialArrGame();
+    rememberLevelForMap(level);
+    if (!loadLevelGame(level + 1)) return false;
+
+    ActionPuzzleScene::getInstance()->setCountBird(birdsLeft);
+    ActionPuzzleScene::getInstance()->updateTextCountBird(birdsLeft);
+    initScoreStarGame();
+    startDelay = initBallItemStartLevel();
+    return true;
+}
+
+void TargetBallActionPuzzle::initInFoWithLevel() {
+    starsOfAllLevels = ManagerGame::loadCountStarLevelActionPuzzle();
+    savedStars = ManagerGame::loadCountStarWithLevelActionPuzzle(ManagerGame::mLevelActionPuzzle);
+}
+
+bool TargetBallActionPuzzle::loadLevelGame(int level) {
+    const std::string name = LevelFile::resourceName(level);
+    try {
+        const auto root = readPropertyListFile(resources().pathOf(name));
+        if (!root) throw BadLevel("it is missing or no property list");
+        placeLevel(LevelFile::read(*root));
+        return true;
+    } catch (const BadLevel& fault) {
+        logError("Cannot play " + name + ": " + fault.what());
+        return false;
+    }
+}
+
+void TargetBallActionPuzzle::placeLevel(const LevelFile& level) {
+    ActionPuzzleScene::getInstance()->setCountShootBall(level.shots);
+    for (const auto& [cell, kind, colourIndex] : level.items) {
+        int& rows = families[cell.family].rows;
+        rows = std::max(rows, cell.row + 1);
+    }
+    resetPosArrTargetBall();
+    for (const LevelFile::Item& item : level.items) InitInitialBallTarget(item);
+}
+
+void TargetBallActionPuzzle::InitInitialBallTarget(const LevelFile::Item& start) {
+    Item* ball = addChild(Item::createEntity());
+    ball->setGlobalZ(kZFieldBall);
+    if (start.kind == kTypeItemBallNormal) ball->setImageSpriteRender(start.colour, false);
+    ball->setTypeItemBall(start.kind);
+    seat(ball, start.cell);
+    store(ball);
+    if (start.kind == kTypeItemBallBird) ++birdsLeft;
+}
+
+void TargetBallActionPuzzle::initScoreStarGame() {
+    const int shots = ActionPuzzleScene::getInstance()->getCountShootBall();
+    const auto balls = static_cast<float>(shots + std::ssize(ballsInGrids()));
+    // Fused on purpose: rounding the product first would move some levels' score by one.
+    const float score =
+        std::fma(balls * kPoppedShare, float{Item::kPopPoints}, balls * kDroppedShare * Item::kFallPoints);
+    score3Star = Value(static_cast<double>(score)).asInt();
+}
+
+/// Shows a tall level from its top, then raises it. Returns how long that takes.
+float TargetBallActionPuzzle::initBallItemStartLevel() {
+    if (extraRows() == 0) return 0;
+    const float pan = static_cast<float>(extraRows()) * kPanSecondsPerRow;
+    for (FieldBall* ball : ballsInGrids()) {
+        const Cell cell = ball->getIndexBallInArr();
+        ball->setPosition(nominalPosition(cell));
+        ball->run(sequence(delay(kPanWait), moveTo(pan, positionOf(cell))));
+    }
+    return pan + kPanWait;
+}
+
+// Growing, shrinking and moving
+
+/// The screen rows in use beyond those that fit.
+int TargetBallActionPuzzle::extraRows() const {
+    const int one = rowsOf(kTypeArrContainerBallOne) - kNominalRows[kTypeArrContainerBallOne];
+    const int two = rowsOf(kTypeArrContainerBallTwo) - kNominalRows[kTypeArrContainerBallTwo];
+    return one > 0 || two > 0 ? one + two : 0;
+}
+
+void TargetBallActionPuzzle::resetPosArrTargetBall() {
+    // One row more than is in use: the row that a shot may open.
+    for (const auto family : kFamilies) {
+        layOut(family, std::max(rowsOf(family), kNominalRows[family]), getDistanceYTargetBall());
+    }
+}
+
+void TargetBallActionPuzzle::addRowTargetOneOrTwo(typeArrContainerBall family) {
+    ++families[family].rows;
+    resetPosArrTargetBall();
+    if (extraRows() > 0) needMoveField = true;
+}
+
+/// Gives up the empty rows at the bottom of a field that is taller than the screen.
+void TargetBallActionPuzzle::handleMoveDownTargetBall() {
+    std::array rowsHeld{1, 1};
+    for (const FieldBall* ball : ballsInGrids()) {
+        rowsHeld[ball->getTypeArrContainer()] = ball->getIndexBallInArr().row + 1;
+    }
+    const bool canShrink = std::ranges::any_of(kFamilies, [&](auto family) {
+        return rowsOf(family) > std::max(rowsHeld[family], kNominalRows[family]);
+    });
+    if (!canShrink) return;
+
+    for (const auto family : kFamilies) families[family].rows = rowsHeld[family];
+    resetPosArrTargetBall();
+    needMoveField = true;
+}
+
+/// Sends every ball to its cell, all in the time that the first one with a way to go needs.
+void TargetBallActionPuzzle::handleMoveTotalBall(bool moveFlash) {
+    const Balls balls = ballsInGrids();
+    float rise = 0;
+    float seconds = 0;
+    for (FieldBall* ball : balls) {
+        const Vec2 target = positionOf(ball->getIndexBallInArr());
+        if (seconds == 0) {
+            rise = target.y - ball->position().y;
+            seconds = std::abs(rise) * (kMoveSecondsPerRow / rowStep);
+        }
+        asItem(ball)->glideTo(target, seconds);
+    }
+
+    isFieldMoving = !balls.empty();
+    endOfMove.stop();
+    endOfMove = scheduleOnce(seconds, [this] { finishedTotalBallMove(); });
+    if (moveFlash) flash->run(moveBy(seconds, {0, rise}));
+}
+
+// Ending
+
+void TargetBallActionPuzzle::setBirdsLeft(int birds) {
+    birdsLeft = birds;
+    ActionPuzzleScene::getInstance()->updateTextCountBird(birdsLeft);
+}
+
+void TargetBallActionPuzzle::HandleGameWin() {
+    if (!endPlay()) return;
+    ActionPuzzleScene::getInstance()->handleFinishedGameWin();
+    scheduleOnce(kLastFallDelay, [this] { HandleBallNotDieWinGame(); });
+}
+
+/// The balls stay in the grids, which nothing reads any more.
+void TargetBallActionPuzzle::HandleBallNotDieWinGame() {
+    for (FieldBall* ball : ballsInGrids()) ball->HandleBallDieFollow();
+}
+
+void TargetBallActionPuzzle::saveInfoLevel() {
+    const int starsThisPlay = ActionPuzzleScene::getInstance()->getStarLevelPlay();
+    if (starsThisPlay <= savedStars) return;
+    ManagerGame::saveCountStarActionPuzzleWithLevel(starsOfAllLevels, ManagerGame::mLevelActionPuzzle,
+                                                    starsThisPlay);
+}
+
+void TargetBallActionPuzzle::ShownPopupWinGame() {
+    SoundGame::playSoundWinGame();
+    ActionPuzzleScene::getInstance()->addChild(PopupLayer::createPopup(kTypePopupWinGameActionPuzzle));
+}
+
+void TargetBallActionPuzzle::checkGameOver() {
+    if (ActionPuzzleScene::getInstance()->getCountShootBall() <= 0 && birdsLeft > 0) HandleGameOver();
+}
+
+void TargetBallActionPuzzle::HandleGameOver() {
+    if (!endPlay()) return;
+    ActionPuzzleScene::getInstance()->handleFinishedGameOver();
+    SoundGame::playSoundLoseGame();
+    ActionPuzzleScene::getInstance()->addChild(PopupLayer::createPopup(kTypePopupGameOverActionPuzzle));
+}
+
+}  // namespace zelvor

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "actionpuzzle/ItemActionPuzzle.h"
+#include "actionpuzzle/LevelFile.h"
+#include "play/BallField.h"
+
+namespace zelvor {
+
+/// The field of the action-puzzle mode. It has as many rows as its balls need; a field taller than the screen
+/// is raised so that its bottom shows, and comes down as that is cleared. Family One is always on top.
+///
+/// TargetBallActionPuzzle.cpp sets it up, moves it and ends the play; ShotReactions.cpp is what a shot does.
+class TargetBallActionPuzzle : public BallField {
+public:
+    static constexpr float kCeilingRowY = 685;
+
+    /// The score of the play at hand.
+    static inline int mScoreWithBallShooter = 0;
+    static int getScoreWithBallShooter() { return mScoreWithBallShooter; }
+
+    /// The field of the chosen level; null if its file is refused, which is reported.
+    static TargetBallActionPuzzle* createEntity();
+    TargetBallActionPuzzle();
+
+    bool checkCollissionWithBallBullet(Vec2 point, const BaseBall* shot) override;
+    void InitBallWithBoundTop(const BaseBall* shot) override;
+    void HandleGameOver() override;
+
+    /// How far every cell is raised.
+    float getDistanceYTargetBall() const { return static_cast<float>(extraRows()) * rowStep; }
+    float getTimeDelayStartLevel() const { return startDelay; }
+    int getScore_3_Star() const { return score3Star; }
+    int getBirdsLeft() const { return birdsLeft; }
+
+    // The last step of a win, once the scene has counted its bonus
+    void saveInfoLevel();
+    void ShownPopupWinGame();
+
+private:
+    using Item = ItemActionPuzzle;
+
+    /// Every ball of this field is an item.
+    static Item* asItem(FieldBall* ball) { return static_cast<Item*>(ball); }
+
+    // Setting up
+    bool initEntity();
+    void initInFoWithLevel();
+    void initInitialArrGame() { resetPosArrTargetBall(); }
+    bool loadLevelGame(int level);
+    void placeLevel(const LevelFile& level);
+    void InitInitialBallTarget(const LevelFile::Item& start);
+    void initScoreStarGame();
+    float initBallItemStartLevel();
+
+    // Growing, shrinking and moving
+    int extraRows() const;
+    void resetPosArrTargetBall();
+    void addRowTargetOneOrTwo(typeArrContainerBall family);
+    void handleMoveDownTargetBall();
+    void handleMoveTotalBall(bool moveFlash);
+    void finishedTotalBallMove() { isFieldMoving = false; }
+
+    // A shot lands
+    bool scanFamily(typeArrContainerBall family, Vec2 point, const BaseBall* shot);
+    bool CollissionInitBallTarget(Item* touched, const BaseBall* shot);
+    bool AddBallTarget(Cell cell, int colourIndex) override;
+    Item* placeShot(Cell cell, int colourIndex);
+    void setPosBallWhenTotalBallMoving(Item* ball) const;
+    void stick(Item* ball);
+    bool HandleBallTargetDie(Item* ball);
+
+    // The items react
+    Balls getBallAround(const FieldBall* ball) const;
+    static Item* checkArrContainTypeItem(const Balls& balls, ccTypeItemBall kind);
+    static bool checkArrContainItem(const Balls& balls, const FieldBall* ball);
+    static void addOnce(Balls& balls, FieldBall* ball);
+    bool handleBallEatBall(Item* ball);
+    void handleBallAddShooter(Item* ball, bool popped);
+    void reactToStick(Item* ball);
+    void reactToPop();
+    void handleInitSameBallShooter(Item* first, int colourIndex);
+    void destroyRow(Item* ball, const Item* destroyer);
+    void destroyColour(Item* ball, Item* star);
+    void explode(Item* ball, Item* bomb);
+    void destroy(const Balls& balls);
+    void handleBallFollowDieWithItem(FieldBall* removed) { dropUnsupportedAround({&removed, 1}); }
+    void DisableItemBall(FieldBall* ball) override;
+    void handleCollideBallBird(const Item* ball);
+
+    // Ending
+    void setBirdsLeft(int birds);
+    void HandleGameWin();
+    void HandleBallNotDieWinGame();
+    void checkGameOver();
+
+    std::vector<int> starsOfAllLevels;
+    int savedStars = 0;
+    int birdsLeft = 0;
+    float startDelay = 0;
+    /// The cells have moved under their balls, which are to follow at the end of this shot.
+    bool needMoveField = false;
+    bool isFieldMoving = false;
+    TaskHandle endOfMove;
+    int score3Star = 0;
+};
+
+}  // namespace zelvor

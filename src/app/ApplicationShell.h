@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Common.h"
+#include "engine/Application.h"
+
+namespace zelvor {
+
+/// The game as the engine sees it.
+class ApplicationShell : private Application {
+private:
+    bool onLaunch() override;
+    void onBackground() override;
+    void onForeground() override;
+    void onChooseSurface() override;
+};
+
+/// The initialisation hook: a host calls it when it has loaded the game, before it launches the engine.
+void initialiseGame();
+
+}  // namespace zelvor

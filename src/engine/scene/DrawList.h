@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/scene/SpriteFrame.h"
+
+namespace engine {
+
+/// One picture or patch of colour, in design points.
+struct Quad {
+    std::array<Vec2, 4> corners;  ///< lower left, lower right, upper right, upper left
+    TexturePtr texture;           ///< null for plain colour
+    Rect area;
+    Colour colour;
+    int globalZ = 0;
+};
+
+/// What one frame shows. What lies off the screen is left out.
+class DrawList {
+public:
+    explicit DrawList(Size screen) : screen_(screen) {}
+
+    Size screen() const { return screen_; }
+    bool isOnScreen(const Transform& toWorld, const Rect& bounds) const;
+
+    void add(const Transform& toWorld, const Rect& bounds, const TexturePtr& texture, const Rect& area,
+             Colour colour, int globalZ);
+    /// Orders the quads by global z; equal ones stay in tree order.
+    void sort();
+
+    const std::vector<Quad>& quads() const { return quads_; }
+
+private:
+    Size screen_;
+    std::vector<Quad> quads_;
+};
+
+}  // namespace engine

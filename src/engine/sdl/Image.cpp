@@ -1,0 +1,130 @@
+#include "engine/sdl/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
+/// A big-endian number; bytes past the end read as 0.
+std::uint32_t numberAt(std::string_view bytes, std::size_t offset, std::size_t length) {
+    std::uint32_t number = 0;
+    for (std::size_t at = offset; at < offset + length; ++at) {
+        number = number << 8 | (at < bytes.size() ? static_cast<std::uint8_t>(bytes[at]) : 0U);
+    }
+    return number;
+}
+
+Size sizeOf(std::uint32_t width, std::uint32_t height) {
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+/// Walks the segments up to the first frame header. Anything but a plain chain of them is refused, lest the
+/// decoder find another header than this did.
+Size measureJpeg(std::string_view bytes) {
+    for (std::size_t at = 2; numberAt(bytes, at, 1) == 0xFF; at += 2 + numberAt(bytes, at + 2, 2)) {
+        const auto marker = numberAt(bytes, at + 1, 1);
+        if (marker >= 0xC0 && marker <= 0xC2) {
+            return sizeOf(numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2));
+        }
+        const bool isTable = marker == 0xC4 || marker == 0xDB || marker == 0xDD;
+        const bool isRemark = (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE;
+        if (!isTable && !isRemark) break;
+    }
+    return {};
+}
+
+/// Averages two channels at a time: each has a spare byte above it for the sum.
+std::uint32_t meanOf(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    constexpr std::uint32_t kEveryOther = 0x00FF00FF;
+    constexpr std::uint32_t kRounding = 0x00020002;
+    const auto mean = [&](int shift) {
+        const auto part = [shift](std::uint32_t pixel) { return pixel >> shift & kEveryOther; };
+        return ((part(a) + part(b) + part(c) + part(d) + kRounding) >> 2 & kEveryOther) << shift;
+    };
+    return mean(0) | mean(8);
+}
+
+}  // namespace
+
+Image::Image(SDL_Surface* surface, bool opaque) : surface_(surface, SDL_FreeSurface), opaque_(opaque) {}
+
+std::optional<Image> Image::adopt(SDL_Surface* surface) {
+    if (!surface) return std::nullopt;
+    const Image original(surface, surface->format->BytesPerPixel == 3 && !SDL_HasColorKey(surface));
+    if (surface->format->format == kFormat) return original;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kFormat, 0);
+    if (!converted) return std::nullopt;
+    return Image(converted, original.opaque_);
+}
+
+Image Image::blank(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
+    if (!surface) throw std::bad_alloc();
+    return {surface, false};
+}
+
+int Image::width() const {
+    return surface_->w;
+}
+
+int Image::height() const {
+    return surface_->h;
+}
+
+std::uint32_t* Image::row(int y) const {
+    return static_cast<std::uint32_t*>(surface_->pixels) + std::ptrdiff_t{y} * (surface_->pitch / 4);
+}
+
+Colour Image::pixel(int x, int y) const {
+    Colour colour;
+    SDL_GetRGBA(row(y)[x], surface_->format, &colour.red, &colour.green, &colour.blue, &colour.alpha);
+    return colour;
+}
+
+Image Image::halved() const {
+    const int lastX = width() - 1;
+    const int lastY = height() - 1;
+    Image half = blank(lastX / 2 + 1, lastY / 2 + 1);
+    half.opaque_ = opaque_;
+    for (int y = 0; y <= lastY; y += 2) {
+        const std::uint32_t* upper = row(y);
+        const std::uint32_t* lower = row(std::min(y + 1, lastY));
+        std::uint32_t* out = half.row(y / 2);
+        for (int left = 0; left <= lastX; left += 2) {
+            const int right = std::min(left + 1, lastX);
+            out[left / 2] = meanOf(upper[left], upper[right], lower[left], lower[right]);
+        }
+    }
+    return half;
+}
+
+bool Image::savePng(const std::filesystem::path& path) const {
+    return IMG_SavePNG(surface(), path.c_str()) == 0;
+}
+
+std::optional<Size> measureImage(std::string_view bytes) {
+    Size size;
+    if (bytes.starts_with("\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv)) {
+        size = sizeOf(numberAt(bytes, 16, 4), numberAt(bytes, 20, 4));
+    } else if (bytes.starts_with("\xFF\xD8"sv)) {
+        size = measureJpeg(bytes);
+    }
+    const auto [shorter, longer] = std::minmax(size.width, size.height);
+    if (shorter < 1 || longer > kMaxImageSide) return std::nullopt;
+    return size;
+}
+
+std::optional<Image> decodeImage(std::string_view bytes) {
+    [[maybe_unused]] static const int kDecodersReady = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (!measureImage(bytes)) return std::nullopt;
+    return Image::adopt(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Geometry.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+inline constexpr int kMaxImageSide = 4096;
+
+/// Pixels in memory, with straight alpha. Copies share them.
+class Image {
+public:
+    /// Takes the surface over; nothing if it is null.
+    static std::optional<Image> adopt(SDL_Surface* surface);
+    static Image blank(int width, int height);
+
+    int width() const;
+    int height() const;
+    Size size() const { return {static_cast<float>(width()), static_cast<float>(height())}; }
+    /// It came from a format without transparency.
+    bool isOpaque() const { return opaque_; }
+    /// Counted from the top left.
+    Colour pixel(int x, int y) const;
+    SDL_Surface* surface() const { return surface_.get(); }
+
+    /// Half as wide and half as high, each pixel the mean of four.
+    Image halved() const;
+    bool savePng(const std::filesystem::path& path) const;
+
+private:
+    Image(SDL_Surface* surface, bool opaque);
+    std::uint32_t* row(int y) const;
+
+    std::shared_ptr<SDL_Surface> surface_;
+    bool opaque_;
+};
+
+/// The size in pixels that the header of a PNG or JPEG gives; nothing for other bytes, or a side of 0 or over
+/// `kMaxImageSide`.
+std::optional<Size> measureImage(std::string_view bytes);
+
+/// Decodes only what `measureImage` accepts, so a few bytes cannot ask for gigabytes. Safe on any thread.
+std::optional<Image> decodeImage(std::string_view bytes);
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/sdl/Renderer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/storage/Resources.h"
+
+namespace engine {
+namespace {
+
+/// At or below this density the full textures would shimmer, as the device does not filter beyond two to one.
+constexpr float kHalvingLimit = 1.25f;
+
+}  // namespace
+
+void Renderer::fitOutput(Size screen) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    pixelsPerPoint_ = {static_cast<float>(width) / screen.width, static_cast<float>(height) / screen.height};
+
+    const bool halving = std::max(pixelsPerPoint_.x, pixelsPerPoint_.y) <= kHalvingLimit;
+    if (std::exchange(halving_, halving) == halving) return;
+    for (const auto& [key, slot] : std::exchange(slots_, {})) {
+        if (const auto texture = key.lock()) slotOf(texture, std::launch::async);
+    }
+}
+
+Renderer::Slot& Renderer::slotOf(const TexturePtr& texture, std::launch policy) {
+    if (const auto known = slots_.find(texture); known != slots_.end()) return known->second;
+    Slot& slot = slots_[texture];
+    slot.decoding = std::async(policy, [load = texture->load, halve = halving_ && texture->isDense] {
+        const auto image = load();
+        return image && halve ? image->halved() : image;
+    });
+    return slot;
+}
+
+void Renderer::prefetch(const TexturePtr& texture, Size screen) {
+    fitOutput(screen);
+    slotOf(texture, std::launch::async);
+}
+
+void Renderer::upload(Slot& slot, const Texture& texture) {
+    const auto image = slot.decoding.get();
+    if (image) slot.onDevice.reset(SDL_CreateTextureFromSurface(renderer_.get(), image->surface()));
+    if (!slot.onDevice) {
+        resources().reportBroken(texture.name);
+        return;
+    }
+    SDL_SetTextureScaleMode(slot.onDevice.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(slot.onDevice.get(),
+                            image->isOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+/// Frees what nobody shows any more, and uploads one decoded texture a frame, ahead of its first use.
+void Renderer::tendTextures() {
+    std::erase_if(slots_, [](const auto& entry) { return entry.first.expired(); });
+    const auto decoded = std::ranges::find_if(slots_, [](const auto& entry) {
+        const auto& decoding = entry.second.decoding;
+        return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (decoded != slots_.end()) upload(decoded->second, *decoded->first.lock());
+}
+
+void Renderer::draw(const DrawList& list) {
+    fitOutput(list.screen());
+    tendTextures();
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+
+    const auto& quads = list.quads();
+    for (auto first = quads.begin(); first != quads.end();) {
+        const auto last = std::find_if(first, quads.end(),
+                                       [&](const Quad& quad) { return quad.texture != first->texture; });
+        drawBatch({first, last}, list.screen());
+        first = last;
+    }
+    SDL_RenderFlush(renderer_.get());
+}
+
+void Renderer::drawBatch(std::span<const Quad> quads, Size screen) {
+    SDL_Texture* onDevice = nullptr;
+    if (const TexturePtr& texture = quads.front().texture) {
+        Slot& slot = slotOf(texture, std::launch::deferred);
+        if (slot.decoding.valid()) upload(slot, *texture);
+        onDevice = slot.onDevice.get();
+        if (!onDevice) return;
+    }
+
+    vertices_.clear();
+    indices_.clear();
+    for (const Quad& quad : quads) {
+        const int base = static_cast<int>(vertices_.size());
+        // Only when split along this diagonal does SDL's software renderer see a rectangle, and filter it.
+        for (const int corner : {0, 1, 3, 1, 2, 3}) indices_.push_back(base + corner);
+
+        const auto [left, top, width, height] = quad.area;
+        const SDL_FPoint sources[] = {
+            {left, top + height}, {left + width, top + height}, {left + width, top}, {left, top}};
+        const SDL_Color colour{quad.colour.red, quad.colour.green, quad.colour.blue, quad.colour.alpha};
+        for (std::size_t corner = 0; corner < quad.corners.size(); ++corner) {
+            const auto [x, y] = quad.corners[corner];
+            const SDL_FPoint target{x * pixelsPerPoint_.x, (screen.height - y) * pixelsPerPoint_.y};
+            vertices_.push_back({target, colour, sources[corner]});
+        }
+    }
+    SDL_RenderGeometry(renderer_.get(), onDevice, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+}
+
+}  // namespace engine

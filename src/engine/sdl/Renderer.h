@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <future>
+#include <map>
+#include <span>
+#include <vector>
+
+#include "engine/core/Owned.h"
+#include "engine/scene/DrawList.h"
+
+namespace engine {
+
+/// Draws a list of quads stretched over its whole output, in one call for each run that shares a texture. It
+/// keeps the device's copy of every texture for as long as anyone else holds that texture.
+class Renderer {
+public:
+    /// Takes the renderer over.
+    explicit Renderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    /// Starts decoding the texture in the background.
+    void prefetch(const TexturePtr& texture, Size screen);
+    void draw(const DrawList& list);
+    void present() { SDL_RenderPresent(renderer_.get()); }
+
+private:
+    struct Slot {
+        std::future<std::optional<Image>> decoding;
+        Owned<SDL_Texture, SDL_DestroyTexture> onDevice;
+    };
+
+    void fitOutput(Size screen);
+    Slot& slotOf(const TexturePtr& texture, std::launch policy);
+    void upload(Slot& slot, const Texture& texture);
+    void tendTextures();
+    void drawBatch(std::span<const Quad> quads, Size screen);
+
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    std::map<std::weak_ptr<const Texture>, Slot, std::owner_less<>> slots_;
+    Vec2 pixelsPerPoint_;
+    bool halving_ = false;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine

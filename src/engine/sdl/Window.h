@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/sdl/View.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Renderer;
+
+class NoDisplay : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A resizable window, whose mouse, fingers, keys and minimising it passes on to the engine.
+class Window : public View {
+public:
+    /// Opens at `size` times `zoom`. Throws `NoDisplay`.
+    Window(const std::string& title, Size size, float zoom, const SurfaceAttributes& surface);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window() override;
+
+    void setIcon(const std::string& imageName);
+
+    void prefetch(const TexturePtr& texture) override;
+    void show(const DrawList& list) override;
+
+    /// Sleeps until something happens, for `longest` at most, and passes on all that has.
+    void handleEvents(std::chrono::milliseconds longest);
+
+private:
+    void open(const std::string& title, Size size, const SurfaceAttributes& surface);
+    void close();
+    void handle(const SDL_Event& event);
+    Vec2 fromShares(float across, float down) const;
+    Vec2 fromPixels(int x, int y) const;
+
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/storage/FileIo.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "engine/core/Owned.h"
+
+namespace engine {
+namespace {
+
+void closeFile(std::FILE* file) {
+    std::fclose(file);
+}
+using File = Owned<std::FILE, closeFile>;
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code writeToDisk(const Path& path, std::string_view bytes) {
+    const File file(std::fopen(path.c_str(), "wb"));
+    const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
+                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    return written ? std::error_code() : lastError();
+}
+
+/// A rename survives a power cut only once its directory is on the disk.
+void syncDirectory(const Path& directory) {
+    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+}  // namespace
+
+Path programDirectory() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+}
+
+std::optional<std::string> readFile(const Path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    const File file(std::fopen(path.c_str(), "rb"));
+    std::string bytes(size, '\0');
+    if (!file || std::fread(bytes.data(), 1, size, file.get()) != size) return std::nullopt;
+    return bytes;
+}
+
+std::error_code replaceFile(const Path& path, std::string_view bytes) {
+    const Path temporary = Path(path) += ".tmp";
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (!error) error = writeToDisk(temporary, bytes);
+    if (!error) std::filesystem::rename(temporary, path, error);
+
+    if (error) {
+        std::remove(temporary.c_str());
+    } else {
+        syncDirectory(path.parent_path());
+    }
+    return error;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "services/DownloadLinkImageGame.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Environment.h"
+#include "ui/MenuScene.h"
+
+namespace zelvor {
+namespace {
+
+/// A switch file says yes with exactly this, not even a line end after it.
+constexpr const char* kYes = "true";
+
+}  // namespace
+
+DownloadLinkImageGame* DownloadLinkImageGame::getInstance() {
+    if (!instance) instance = create();
+    return instance;
+}
+
+DownloadLinkImageGame* DownloadLinkImageGame::create() {
+    auto* fetcher = make<DownloadLinkImageGame>();
+    fetcher->initDownloadFileTxt();
+    fetcher->initCheckUpdateGame();
+    fetcher->initCheckEnableDownload();
+    Engine::get().keepForever(fetcher);
+    return fetcher;
+}
+
+void DownloadLinkImageGame::fetch(const std::string& fileName,
+                                  void (DownloadLinkImageGame::*handler)(const Response&)) {
+    std::string base = environmentOr("ZELVOR_REMOTE_URL", ZELVOR_REMOTE_URL);
+    if (base.empty()) return;
+    if (!base.ends_with('/')) base += '/';
+    // The query asks a file-sharing service for the file itself instead of a page about it.
+    httpClient().get(base + fileName + "?dl=1", std::bind_front(handler, this));
+}
+
+void DownloadLinkImageGame::initDownloadFileTxt() {
+    fetch("LinkGame.txt", &DownloadLinkImageGame::onFileTxtDownLoaded);
+}
+
+void DownloadLinkImageGame::initCheckUpdateGame() {
+    fetch("checkUpdateGame.txt", &DownloadLinkImageGame::onFileTxtUpdateGame);
+}
+
+void DownloadLinkImageGame::initCheckEnableDownload() {
+    fetch("EnableDownload.txt", &DownloadLinkImageGame::onFileTxtCheckEnableDownload);
+}
+
+void DownloadLinkImageGame::initDownloadImage() {
+    fetch("Image_Game.jpg", &DownloadLinkImageGame::onImageDownLoaded);
+}
+
+void DownloadLinkImageGame::onFileTxtDownLoaded(const Response& response) {
+    if (response && linkGame.empty()) linkGame = *response;
+}
+
+void DownloadLinkImageGame::onFileTxtUpdateGame(const Response& response) {
+    if (response == kYes) stage().replaceScene(MenuScene::sceneUpdateGame());
+}
+
+void DownloadLinkImageGame::onFileTxtCheckEnableDownload(const Response& response) {
+    if (response == kYes) initDownloadImage();
+}
+
+void DownloadLinkImageGame::onImageDownLoaded(const Response& response) {
+    if (!response || imageGame) return;
+    if (const FramePtr frame = decodeFrame(*response)) imageGame = RefPtr(make<Sprite>(frame));
+}
+
+}  // namespace zelvor

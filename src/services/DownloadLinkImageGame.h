@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "Common.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Sprite.h"
+
+namespace zelvor {
+
+/// Fetches the remote files, once a run, and keeps the promotion link and picture. Every failure is silent,
+/// and with no base address configured nothing is fetched at all.
+class DownloadLinkImageGame : public Node {
+public:
+    /// The first call starts the fetches.
+    static DownloadLinkImageGame* getInstance();
+    ~DownloadLinkImageGame() override { instance = nullptr; }
+
+    std::string getLinkGame() const { return linkGame; }
+    /// Always the same sprite, or null. Whoever shows it first takes it from its last parent.
+    Sprite* getImageGame() const { return imageGame.get(); }
+
+private:
+    using Response = HttpClient::Response;
+
+    static DownloadLinkImageGame* create();
+
+    void fetch(const std::string& fileName, void (DownloadLinkImageGame::*handler)(const Response&));
+    void initDownloadFileTxt();
+    void initCheckUpdateGame();
+    void initCheckEnableDownload();
+    void initDownloadImage();
+    void onFileTxtDownLoaded(const Response& response);
+    void onFileTxtUpdateGame(const Response& response);
+    void onFileTxtCheckEnableDownload(const Response& response);
+    void onImageDownLoaded(const Response& response);
+
+    static inline DownloadLinkImageGame* instance = nullptr;
+
+    RefPtr<Sprite> imageGame;
+    std::string linkGame;
+};
+
+}  // namespace zelvor

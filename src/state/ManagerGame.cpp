@@ -1,0 +1,115 @@
+#include "state/ManagerGame.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/storage/Resources.h"
+#include "engine/storage/Settings.h"
+#include "state/SettingKeys.h"
+
+namespace zelvor {
+namespace {
+
+/// The saved stars of one mode.
+struct StarFile {
+    const char* name;
+    const char* keyPrefix;
+    int levelCount;
+
+    std::string keyOf(int level) const { return keyPrefix + std::to_string(level); }
+    int starsIn(const Value& file, int level) const { return std::max(file[keyOf(level)].asInt(), 0); }
+
+    int load(int level) const { return starsIn(saveFiles().read(name), level); }
+
+    std::vector<int> loadAll() const {
+        const Value file = saveFiles().read(name);
+        std::vector<int> stars;
+        for (int level = 0; level < levelCount; ++level) stars.push_back(starsIn(file, level));
+        return stars;
+    }
+
+    void save(std::vector<int> starsOfAllLevels, int changedLevel, int stars) const {
+        starsOfAllLevels.resize(static_cast<std::size_t>(levelCount));
+        ValueMap file;
+        for (int level = 0; const int saved : starsOfAllLevels) {
+            file[keyOf(level)] = level == changedLevel ? stars : saved;
+            ++level;
+        }
+        saveFiles().write(name, file);
+    }
+
+    void reset() const {
+        const bool holdsStars = std::ranges::max(loadAll()) > 0;
+        if (!holdsStars || saveFiles().backUp(name)) save({}, 0, 0);
+    }
+};
+
+constexpr StarFile kPuzzleStars{"SaveCountStarLevelGame.plist", "ItemCountStarLevel", kPuzzleLevelCount};
+constexpr StarFile kActionPuzzleStars{"SaveCountStarsActionPuzzle.plist", "ItemCountStarActionPuzzle",
+                                      kActionPuzzleLevelCount};
+
+}  // namespace
+
+void ManagerGame::resetTypeGame() {
+    isPuzzleGame = isActionPuzzle = isArcadeGame = false;
+}
+
+void ManagerGame::chooseMode(bool& modeFlag) {
+    const int starts = settings().getInt(setting::kModeStarts);
+    if (starts < std::numeric_limits<int>::max()) settings().setInt(setting::kModeStarts, starts + 1);
+    resetTypeGame();
+    modeFlag = true;
+}
+
+void ManagerGame::enterLevelScreen() {
+    isStartGamePuzzleFromLevel = true;
+    countFinishedLevelPlay = 0;
+}
+
+void ManagerGame::resetCountStarAllLevel() {
+    kPuzzleStars.reset();
+    kActionPuzzleStars.reset();
+    settings().setInt(setting::kFurthestPuzzleLevel, 0);
+    settings().flush();
+}
+
+std::vector<int> ManagerGame::loadArrCountStarLevel() {
+    return kPuzzleStars.loadAll();
+}
+
+int ManagerGame::loadCountStarWithLevel(int level) {
+    return kPuzzleStars.load(level);
+}
+
+void ManagerGame::saveCountStarWithLevel(std::vector<int> starsOfAllLevels, int level, int stars) {
+    kPuzzleStars.save(std::move(starsOfAllLevels), level, stars);
+}
+
+std::vector<int> ManagerGame::loadCountStarLevelActionPuzzle() {
+    return kActionPuzzleStars.loadAll();
+}
+
+int ManagerGame::loadCountStarWithLevelActionPuzzle(int level) {
+    return kActionPuzzleStars.load(level);
+}
+
+void ManagerGame::saveCountStarActionPuzzleWithLevel(std::vector<int> starsOfAllLevels, int level,
+                                                     int stars) {
+    kActionPuzzleStars.save(std::move(starsOfAllLevels), level, stars);
+}
+
+std::array<int, 2> ManagerGame::loadGoalStarWithLevel(int level) {
+    const Value goals = resources().readPropertyList(kStarGoalFile);
+    return {goals[starGoalKey(level, 3)].asInt(), goals[starGoalKey(level, 2)].asInt()};
+}
+
+std::string ManagerGame::starGoalKey(int level, int stars) {
+    return "Level_" + std::to_string(level) + "_GoalStar_" + std::to_string(stars);
+}
+
+int ManagerGame::loadFurthestPuzzleLevel() {
+    const int level = settings().getInt(setting::kFurthestPuzzleLevel);
+    return level >= 0 && level <= kPuzzleLevelCount ? level : 0;
+}
+
+}  // namespace zelvor

@@ -1,0 +1,75 @@
+#include "support/GameTest.h"
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace zelvor {
+
+GameTest::GameTest() : options{directory.path() / "saves"} {
+    setErrorSink([this](const std::string& line) { errors_.push_back(line); });
+}
+
+GameTest::~GameTest() {
+    shutDown();
+    setErrorSink({});
+    EXPECT_THAT(errors_, testing::IsEmpty());
+}
+
+void GameTest::launch() {
+    shutDown();
+    game = std::make_unique<Harness>(options);
+    chance().seed(1);
+}
+
+void GameTest::writeFile(const Path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void GameTest::replaceResource(const std::string& name, const std::optional<std::string>& bytes) {
+    using std::filesystem::copy_options;
+    const Path own = directory.path() / "resources";
+    const bool isFirst = options.resourceDirectory != own;
+    if (isFirst) {
+        std::filesystem::copy(std::exchange(options.resourceDirectory, own), own,
+                              copy_options::recursive | copy_options::create_symlinks);
+    }
+    std::filesystem::remove(own / name);
+    if (bytes) writeFile(own / name, *bytes);
+    if (isFirst) launch();
+}
+
+void GameTest::tapThrough(Vec2 point) {
+    game->tap(point);
+    game->finishFade();
+}
+
+void GameTest::drag(Vec2 from, Vec2 to, int steps) {
+    input().touchBegan(0, from);
+    for (int step = 1; step <= steps; ++step) {
+        game->frames(1);
+        input().touchMoved(0, lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+    }
+    input().touchEnded(0, to);
+}
+
+std::vector<std::string> GameTest::takeSentNames() {
+    auto texts = game->takeSent();
+    for (std::string& text : texts) text = Message::fromEnvelope(text).value().name;
+    return texts;
+}
+
+std::vector<std::string> GameTest::shownTexts() {
+    std::vector<std::string> texts;
+    for (const Label* label : shown<Label>()) texts.push_back(label->text());
+    return texts;
+}
+
+std::vector<Sprite*> GameTest::shownSprites(const std::string& frameName) {
+    auto sprites = shown<Sprite>();
+    std::erase_if(sprites, [&](const Sprite* sprite) { return sprite->frame()->name != frameName; });
+    return sprites;
+}
+
+}  // namespace zelvor

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "harness/GameState.h"
+
+namespace zelvor {
+
+enum class Mode { Puzzle, Action, Arcade };
+
+/// The real game with no window or sound device, on a clock that moves only when told. Making one launches it
+/// to the menu as a fresh process would; destroying it shuts it down as closing the window does. There can be
+/// one at a time.
+class Harness {
+public:
+    struct Options {
+        Path dataDirectory;
+        Path resourceDirectory = programDirectory() / "resources";
+        NetworkOptions network{.enabled = false};
+    };
+
+    explicit Harness(const Options& options);
+
+    /// Starts a mode and 1-based level as the menu and its cell would, from any screen, and steps until the
+    /// play takes touches or has been refused.
+    void start(Mode mode, int level = 1);
+
+    void frames(int steps);
+    /// Steps to the end of the fade, if one is running.
+    void finishFade();
+
+    // Single events go straight to `input()`; these take time as well.
+    void tap(Vec2 point);
+    void back();
+    /// Taps in that direction from the gun, and steps until the shot no longer flies or the play has ended.
+    void fire(float degrees);
+    /// Where `fire` taps.
+    Vec2 aimPoint(float degrees) const;
+
+    Image picture(float scale = 1) const { return takePicture(engine_.draw(), scale); }
+
+    /// The texts sent to the host since this was last asked.
+    std::vector<std::string> takeSent() { return std::exchange(sent_, {}); }
+    /// The sound files played since this was last asked.
+    std::vector<std::string> takeSounds() { return std::exchange(sounds_, {}); }
+
+private:
+    EngineOptions hostOptions(const Options& options);
+
+    std::vector<std::string> sent_;
+    std::vector<std::string> sounds_;
+    Engine engine_;
+};
+
+}  // namespace zelvor
