@@ -38,6 +38,13 @@ Scene* buildPlay(Mode mode, int level) {
 
 }  // namespace
 
+Path linkResources(const Path& directory) {
+    using std::filesystem::copy_options;
+    std::filesystem::copy(builtResources(), directory,
+                          copy_options::recursive | copy_options::create_symlinks);
+    return directory;
+}
+
 EngineOptions Harness::hostOptions(const Options& options) {
     EngineOptions host{options.resourceDirectory, options.dataDirectory};
     host.hostEntry = [this](const std::string& text) { sent_.push_back(text); };
@@ -47,10 +54,10 @@ EngineOptions Harness::hostOptions(const Options& options) {
     return host;
 }
 
-Harness::Harness(const Options& options) : engine_(hostOptions(options)) {
+Harness::Harness(const Options& options, std::unique_ptr<View> view) : engine_(hostOptions(options)) {
     forgetEarlierGames();
     initialiseGame();
-    engine_.setView(std::make_unique<View>());
+    engine_.setView(std::move(view));
     engine_.launch();
 }
 

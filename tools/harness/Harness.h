@@ -10,6 +10,14 @@ namespace zelvor {
 
 enum class Mode { Puzzle, Action, Arcade };
 
+/// Where the build has put the resources.
+inline Path builtResources() {
+    return programDirectory() / "resources";
+}
+
+/// Fills a new directory with links to the resources, so that single files can be replaced, and returns it.
+Path linkResources(const Path& directory);
+
 /// The real game with no window or sound device, on a clock that moves only when told. Making one launches it
 /// to the menu as a fresh process would; destroying it shuts it down as closing the window does. There can be
 /// one at a time.
@@ -17,11 +25,12 @@ class Harness {
 public:
     struct Options {
         Path dataDirectory;
-        Path resourceDirectory = programDirectory() / "resources";
+        Path resourceDirectory = builtResources();
         NetworkOptions network{.enabled = false};
     };
 
-    explicit Harness(const Options& options);
+    /// The plain view shows nothing; the benchmark brings a window.
+    explicit Harness(const Options& options, std::unique_ptr<View> view = std::make_unique<View>());
 
     /// Starts a mode and 1-based level as the menu and its cell would, from any screen, and steps until the
     /// play takes touches or has been refused.

@@ -12,6 +12,12 @@ using namespace std::string_view_literals;
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
+SDL_Surface* createSurface(int width, int height, Uint32 format) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+    if (!surface) throw std::bad_alloc();
+    return surface;
+}
+
 /// A big-endian number; bytes past the end read as 0.
 std::uint32_t numberAt(std::string_view bytes, std::size_t offset, std::size_t length) {
     std::uint32_t number = 0;
@@ -58,16 +64,15 @@ Image::Image(SDL_Surface* surface, bool opaque) : surface_(surface, SDL_FreeSurf
 std::optional<Image> Image::adopt(SDL_Surface* surface) {
     if (!surface) return std::nullopt;
     const Image original(surface, surface->format->BytesPerPixel == 3 && !SDL_HasColorKey(surface));
-    if (surface->format->format == kFormat) return original;
+    // Any order of four channels will do, which spares a large sheet its copy.
+    if (surface->format->BytesPerPixel == 4 && surface->format->Amask != 0) return original;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kFormat, 0);
     if (!converted) return std::nullopt;
     return Image(converted, original.opaque_);
 }
 
 Image Image::blank(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
-    if (!surface) throw std::bad_alloc();
-    return {surface, false};
+    return {createSurface(width, height, kFormat), false};
 }
 
 int Image::width() const {
@@ -91,8 +96,7 @@ Colour Image::pixel(int x, int y) const {
 Image Image::halved() const {
     const int lastX = width() - 1;
     const int lastY = height() - 1;
-    Image half = blank(lastX / 2 + 1, lastY / 2 + 1);
-    half.opaque_ = opaque_;
+    Image half(createSurface(lastX / 2 + 1, lastY / 2 + 1, surface_->format->format), opaque_);
     for (int y = 0; y <= lastY; y += 2) {
         const std::uint32_t* upper = row(y);
         const std::uint32_t* lower = row(std::min(y + 1, lastY));

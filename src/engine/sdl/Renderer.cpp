@@ -1,5 +1,7 @@
 #include "engine/sdl/Renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -12,6 +14,15 @@ namespace {
 constexpr float kHalvingLimit = 1.25f;
 
 }  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+#ifdef __GLIBC__
+    // Left to itself the allocator keeps the tens of megabytes that pictures need only while they are
+    // decoded.
+    constexpr int kReturnedWhenFreed = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kReturnedWhenFreed);
+#endif
+}
 
 void Renderer::fitOutput(Size screen) {
     int width = 0;

@@ -17,7 +17,7 @@ namespace engine {
 class Renderer {
 public:
     /// Takes the renderer over.
-    explicit Renderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit Renderer(SDL_Renderer* renderer);
 
     /// Starts decoding the texture in the background.
     void prefetch(const TexturePtr& texture, Size screen);

@@ -1,0 +1,130 @@
+#include "bench/Scenarios.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "actionpuzzle/LevelSceneActionPuzzle.h"
+#include "app/ApplicationShell.h"
+#include "bench/BareRenderer.h"
+#include "bench/Measuring.h"
+#include "engine/core/Time.h"
+#include "engine/sdl/Window.h"
+#include "harness/Harness.h"
+#include "state/ManagerGame.h"
+#include "ui/LevelScene.h"
+#include "ui/MenuScene.h"
+
+namespace zelvor {
+namespace {
+
+/// By then four rows have come down; two more would end the play.
+constexpr int kStepsToFullField = 39 * kStepsPerSecond;
+constexpr unsigned kDeals = 20;
+constexpr int kBuilds = 31;
+constexpr int kWarmUpChanges = 100;
+constexpr int kAllChanges = 1000;
+
+Harness launchInLargeWindow(const Path& saves) {
+    return Harness({saves}, std::make_unique<Window>("Zelvor", kDesignSize, kLargeZoom, SurfaceAttributes()));
+}
+
+void showFrame() {
+    view()->show(Engine::get().draw());
+}
+
+/// Makes both level screens as large as they get.
+void winEverything() {
+    ManagerGame::saveCountStarWithLevel(std::vector(kPuzzleLevelCount, 3), 0, 3);
+    ManagerGame::saveCountStarActionPuzzleWithLevel(std::vector(kActionPuzzleLevelCount, 3), 0, 3);
+}
+
+double residentMegabytes() {
+    long mappedPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// One change of scene on a round of all six screens, with a shot in each play.
+void changeScene(Harness& game, int change) {
+    constexpr Scene* (*kScreens[])() = {MenuScene::scene, LevelScene::scene, LevelSceneActionPuzzle::scene};
+    constexpr Mode kModes[] = {Mode::Puzzle, Mode::Action, Mode::Arcade};
+    const int lap = change / 2;
+    if (change % 2 == 0) {
+        stage().replaceScene(kScreens[lap % std::ssize(kScreens)](), kScreenFadeSeconds);
+        game.finishFade();
+    } else {
+        game.start(kModes[lap % std::ssize(kModes)], lap % kActionPuzzleLevelCount + 1);
+        game.fire(0);
+    }
+    showFrame();
+    game.takeSent();
+    game.takeSounds();
+}
+
+}  // namespace
+
+void printFigure(const char* name, double value) {
+    std::cout << name << ' ' << std::fixed << value << std::endl;
+}
+
+void showFirstFrame(const Path& saves) {
+    initialiseGame();
+    Engine engine({programDirectory() / "resources", saves});
+    engine.launch();
+    engine.window()->setIcon("icon.png");
+    engine.step();
+    showFrame();
+    std::cout << "shown" << std::endl;
+}
+
+void timeArcadeFrames(const Path& saves) {
+    Harness game = launchInLargeWindow(saves);
+    BareRenderer bare(kDesignSize, kLargeZoom);
+    std::vector<double> logicSeconds;
+    std::vector<double> ratios;
+    for (unsigned deal = 0; deal < kDeals; ++deal) {
+        chance().seed(deal);
+        game.start(Mode::Arcade);
+        game.frames(kStepsToFullField);
+        game.tap(game.aimPoint(60));  // the long way, off a wall
+        while (GameState::observe().play.value().flying) {
+            const double logic = secondsFor([&] { game.frames(1); });
+            const double frame = logic + secondsFor(showFrame);
+            bare.prepare(Engine::get().draw());
+            logicSeconds.push_back(logic);
+            ratios.push_back(frame / secondsFor([&] { bare.show(); }));
+        }
+    }
+    printFigure("frame_ratio", median(ratios));
+    printFigure("logic_share", median(logicSeconds) * kStepsPerSecond);
+}
+
+void timeLevelScreens(const Path& saves) {
+    Harness game = launchInLargeWindow(saves);
+    winEverything();
+    double slower = 0;
+    for (const auto build : {LevelScene::scene, LevelSceneActionPuzzle::scene}) {
+        std::vector<double> seconds(kBuilds);
+        for (double& sample : seconds) {
+            sample = secondsFor([&] { stage().replaceScene(build(), kScreenFadeSeconds); });
+            game.finishFade();
+        }
+        slower = std::max(slower, median(seconds));
+    }
+    printFigure("select_build_frames", slower * kStepsPerSecond);
+}
+
+void tourScenes(const Path& saves) {
+    Harness game = launchInLargeWindow(saves);
+    winEverything();
+    int change = 0;
+    while (change < kWarmUpChanges) changeScene(game, change++);
+    const double warm = residentMegabytes();
+    while (change < kAllChanges) changeScene(game, change++);
+    printFigure("memory_growth_mb", residentMegabytes() - warm);
+}
+
+}  // namespace zelvor

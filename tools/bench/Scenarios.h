@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Common.h"
+#include "engine/storage/FileIo.h"
+
+/// What the game is put through. Each runs in a process of its own, and prints what only it can see.
+namespace zelvor {
+
+/// The largest window that the art is made for, which is the one that costs most.
+inline constexpr float kLargeZoom = 2;
+
+void printFigure(const char* name, double value);
+
+/// Launches as the desktop host does, and prints a line once the menu has been shown.
+void showFirstFrame(const Path& saves);
+/// Prints frame_ratio and logic_share.
+void timeArcadeFrames(const Path& saves);
+/// Prints select_build_frames.
+void timeLevelScreens(const Path& saves);
+/// Goes round every screen a thousand times over, and prints memory_growth_mb.
+void tourScenes(const Path& saves);
+
+}  // namespace zelvor

@@ -1,0 +1,60 @@
+// Measures the game beside a bare SDL program, and prints a line "name value" for each figure.
+
+#include <iostream>
+#include <map>
+
+#include "bench/Child.h"
+#include "bench/Measuring.h"
+#include "bench/Scenarios.h"
+#include "harness/TemporaryDirectory.h"
+
+namespace zelvor {
+namespace {
+
+constexpr int kLaunches = 15;
+constexpr float kOpeningZoom = 0.8f;
+
+void playScenario(const std::string& name, const Path& saves) {
+    const std::map<std::string, void (*)(const Path&)> scenarios{{"launch", showFirstFrame},
+                                                                 {"frames", timeArcadeFrames},
+                                                                 {"screens", timeLevelScreens},
+                                                                 {"tour", tourScenes}};
+    scenarios.at(name)(saves);
+}
+
+ChildRun runBareWindow(float zoom) {
+    return runChild("zelvor-bench-bare",
+                    {std::to_string(kDesignSize.width * zoom), std::to_string(kDesignSize.height * zoom)});
+}
+
+void measureAll() {
+    setenv("SDL_RENDER_VSYNC", "0", 1);  // waiting for the display is nobody's cost
+    const TemporaryDirectory saves;
+    const auto runScenario = [&](const char* name) { return runChild("zelvor-bench", {name, saves.path()}); };
+
+    std::cout << runScenario("frames").output << runScenario("screens").output;
+
+    std::vector<double> ratios(kLaunches);
+    for (double& ratio : ratios) {
+        ratio = runScenario("launch").secondsToFirstLine / runBareWindow(kOpeningZoom).secondsToFirstLine;
+    }
+    printFigure("start_ratio", median(ratios));
+
+    const ChildRun tour = runScenario("tour");
+    printFigure("memory_over_mb", tour.peakMegabytes - runBareWindow(kLargeZoom).peakMegabytes);
+    std::cout << tour.output;
+}
+
+}  // namespace
+}  // namespace zelvor
+
+int main(int argumentCount, char** arguments) {
+    try {
+        // With arguments this is one of its own children.
+        argumentCount == 3 ? zelvor::playScenario(arguments[1], arguments[2]) : zelvor::measureAll();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& fault) {
+        std::cerr << "zelvor-bench: " << fault.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
