@@ -23,7 +23,7 @@ Board::Slot slotOf(const FieldBall* ball) {
     Board::Slot slot = plainBall(ball->getIndexBallSprite());
     if (const auto* item = dynamic_cast<const ItemActionPuzzle*>(ball)) {
         slot.kind = static_cast<std::int8_t>(item->getTypeItemActionBall());
-        slot.meals = static_cast<std::int8_t>(item->getCountEaten());
+        if (slot.is(kTypeItemBallEater)) slot.meals = static_cast<std::int8_t>(item->getCountEaten());
     }
     return slot;
 }

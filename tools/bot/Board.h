@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -30,7 +31,8 @@ public:
         std::int8_t meals = 0;  ///< of an eater
 
         bool is(ccTypeItemBall wanted) const { return filled && kind == wanted; }
-        bool operator==(const Slot&) const = default;
+        /// As one word, since searches do little else.
+        bool operator==(Slot other) const { return std::bit_cast<int>(*this) == std::bit_cast<int>(other); }
     };
 
     /// What the screen shows of a field at rest.
@@ -103,7 +105,6 @@ private:
     void paint(const Spots& spots, std::int8_t colour);
     void countShot();
 
-    std::vector<Slot> slots_;
     int ceilingRow_;
     int lastRow_ = 0;
     std::array<int, 2> columns_;
@@ -111,6 +112,7 @@ private:
     Vec2 spacing_;  ///< of the columns and the rows
     std::optional<int> shotsToStep_;
     bool overflowed_ = false;
+    std::vector<Slot> slots_;
 };
 
 }  // namespace zelvor

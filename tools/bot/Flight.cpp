@@ -59,12 +59,15 @@ std::optional<Spot> cellOffered(const Board& board, Spot touched, Vec2 shot) {
     const Spot below = touched + (isRight ? Board::kDownRight : Board::kDownLeft);
     const Spot above = touched - (isRight ? Board::kDownLeft : Board::kDownRight);
     const bool atWall = !board.isInside(touched + sideways);
-    const bool isHigh = Board::rowOf(touched) < board.ceilingRow() + 2;
+    // At its right wall the action field has a way up past a ball, and none down past one that overhangs.
+    const bool atActionWall = atWall && isRight && !board.stepsDown();
+    const bool mayClimb = Board::rowOf(touched) >= board.ceilingRow() + 2 && (!atWall || atActionWall);
+    const auto inside = [&](Spot spot) { return board.isInside(spot) ? spot : spot - sideways; };
 
     const std::pair<Spot, bool> offers[] = {
-        {above, !atWall && !isHigh && offset.y > std::abs(offset.x)},
+        {inside(above), mayClimb && offset.y > std::abs(offset.x)},
         {touched + sideways, !atWall && offset.y > -std::abs(offset.x)},
-        {board.isInside(below) ? below : below - sideways, true},
+        {inside(below), !atActionWall || board.isInside(below)},
     };
     for (const auto& [spot, allowed] : offers) {
         if (allowed && !board[spot].filled) return spot;
@@ -82,7 +85,9 @@ std::optional<Spot> ceilingCell(const Board& board, Vec2 shot) {
 /// Flies a shot to its cell, bursting what it passes through.
 std::optional<Spot> follow(const std::vector<Vec2>& way, Board& board) {
     const float top = ceilingY(board);
+    const float belowAllBalls = board.positionOf(Board::spotAt(board.lastRow() + 1, 0)).y;
     std::size_t step = 0;
+    while (way[step + 1].y < belowAllBalls) ++step;
     for (; way[step].y < top; ++step) {
         for (const auto& [distance, spot] : contactsOf(board, way[step], way[step + 1])) {
             if (board[spot].is(kTypeItemBallBird) || board[spot].is(kTypeItemBallBubble))
