@@ -28,13 +28,9 @@ void GameTest::writeFile(const Path& path, const std::string& bytes) {
 }
 
 void GameTest::replaceResource(const std::string& name, const std::optional<std::string>& bytes) {
-    using std::filesystem::copy_options;
     const Path own = directory.path() / "resources";
     const bool isFirst = options.resourceDirectory != own;
-    if (isFirst) {
-        std::filesystem::copy(std::exchange(options.resourceDirectory, own), own,
-                              copy_options::recursive | copy_options::create_symlinks);
-    }
+    if (isFirst) options.resourceDirectory = linkResources(own);
     std::filesystem::remove(own / name);
     if (bytes) writeFile(own / name, *bytes);
     if (isFirst) launch();

@@ -39,9 +39,17 @@ Scene* buildPlay(Mode mode, int level) {
 }  // namespace
 
 Path linkResources(const Path& directory) {
-    using std::filesystem::copy_options;
-    std::filesystem::copy(builtResources(), directory,
-                          copy_options::recursive | copy_options::create_symlinks);
+    namespace fs = std::filesystem;
+    const Path built = builtResources();
+    fs::create_directory(directory);
+    for (const auto& entry : fs::recursive_directory_iterator(built)) {
+        const Path twin = directory / entry.path().lexically_relative(built);
+        if (entry.is_directory()) {
+            fs::create_directory(twin);
+        } else {
+            fs::create_symlink(entry, twin);
+        }
+    }
     return directory;
 }
 
