@@ -40,7 +40,7 @@ std::vector<Placement> readGrid(std::string_view grid) {
 std::vector<Placement> puzzleLayout(int level) {
     if (level < 1 || level > std::ssize(kGrids)) return {};
     auto balls = readGrid(kGrids[level - 1]);
-    if (level == kThreePillars) std::ranges::stable_partition(balls, isInOuterPillar);
+    if (level == kThreePillars) std::stable_partition(balls.begin(), balls.end(), isInOuterPillar);
     return balls;
 }
 

@@ -19,8 +19,7 @@ std::optional<ImageFile> openImageFile(const std::string& name) {
         resources().reportBroken(name);
         return std::nullopt;
     }
-    const auto texture =
-        std::make_shared<const Texture>(name, [path] { return decodeImage(readFile(path).value_or("")); });
+    const auto texture = frozen(Texture{name, [path] { return decodeImage(readFile(path).value_or("")); }});
     view()->prefetch(texture);
     return ImageFile{texture, *pixels};
 }
@@ -41,18 +40,16 @@ FramePtr sheetFrame(const std::string& name, const Value& entry, const ImageFile
     const Rect pixels = rectOf(entry["pixels"]);
     const auto [width, height] = image.pixels;
     const Rect area{pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height};
-    return std::make_shared<const SpriteFrame>(name, image.texture, size, bounds, area);
+    return frozen(SpriteFrame{name, image.texture, size, bounds, area});
 }
 
 FramePtr wholeFrame(const TexturePtr& texture, Size size) {
-    return std::make_shared<const SpriteFrame>(texture->name, texture, size,
-                                               Rect{0, 0, size.width, size.height});
+    return frozen(SpriteFrame{texture->name, texture, size, {0, 0, size.width, size.height}});
 }
 
 FramePtr missingFrame(const std::string& name) {
-    resources().reportBroken(name);
     // It has a size, since callers scale by it.
-    return std::make_shared<const SpriteFrame>(name, nullptr, Size{1, 1});
+    return frozen(SpriteFrame{name, nullptr, {1, 1}, {}});
 }
 
 }  // namespace
@@ -60,11 +57,13 @@ FramePtr missingFrame(const std::string& name) {
 void FrameCache::addSheet(const std::string& propertyListName) {
     const Value sheet = resources().readPropertyList(propertyListName);
     const auto* entries = sheet["frames"].getIf<ValueMap>();
-    if (!entries) {
+    const std::string textureName = sheet["texture"].asText();
+    if (!entries || textureName.empty()) {
         resources().reportBroken(propertyListName);
+        hasLostSheet_ = true;
         return;
     }
-    const auto image = openImageFile(sheet["texture"].asText());
+    const auto image = openImageFile(textureName);
     // Without their texture the frames still have their sizes, and are not each reported again.
     const ImageFile source = image.value_or(ImageFile{nullptr, {1, 1}});
     for (const auto& [name, entry] : *entries) frames_[name] = sheetFrame(name, entry, source);
@@ -72,8 +71,9 @@ void FrameCache::addSheet(const std::string& propertyListName) {
 
 FramePtr FrameCache::frame(const std::string& name) {
     FramePtr& found = frames_[name];
-    if (!found) found = missingFrame(name);
-    return found;
+    if (found) return found;
+    if (!hasLostSheet_) resources().reportBroken(name);
+    return found = missingFrame(name);
 }
 
 std::vector<FramePtr> FrameCache::numberedFrames(const std::string& prefix, int first, int last) {
@@ -98,9 +98,8 @@ FramePtr FrameCache::wholeImage(const std::string& fileName) {
 FramePtr decodeFrame(std::string_view bytes) {
     const auto image = decodeImage(bytes);
     if (!image) return nullptr;
-    return wholeFrame(std::make_shared<const Texture>(
-                          "a decoded picture", [image] { return image; }, false),
-                      image->size());
+    const Texture texture{.name = "a decoded picture", .load = [image] { return image; }, .isDense = false};
+    return wholeFrame(frozen(texture), image->size());
 }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ public:
 
 private:
     std::unordered_map<std::string, FramePtr> frames_;
+    /// That has been reported, and explains any frame that is missing.
+    bool hasLostSheet_ = false;
 };
 
 FrameCache& frameCache();

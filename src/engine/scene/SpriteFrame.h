@@ -33,4 +33,10 @@ struct SpriteFrame {
 };
 using FramePtr = std::shared_ptr<const SpriteFrame>;
 
+/// Textures and frames never change once made, so any number of sprites can hold one.
+template <class T>
+std::shared_ptr<const T> frozen(T value) {
+    return std::make_shared<const T>(std::move(value));
+}
+
 }  // namespace engine

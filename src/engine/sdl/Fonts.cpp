@@ -25,18 +25,18 @@ public:
         if (!image) return nullptr;
         const Rect bounds{0, inPoints(baselineOf(text) - image->height()), inPoints(image->width()),
                           inPoints(image->height())};
-        return std::make_shared<const SpriteFrame>(
-            text, std::make_shared<const Texture>(text, [image] { return image; }),
-            Size{bounds.width, inPoints(capitalHeight_)}, bounds);
+        const auto texture = frozen(Texture{text, [image] { return image; }});
+        return frozen(SpriteFrame{text, texture, {bounds.width, inPoints(capitalHeight_)}, bounds});
     }
 
 private:
     /// Pixels from the top of the rasterised text, which grows upwards for a glyph taller than the ascent.
     int baselineOf(const std::string& text) const {
         int baseline = TTF_FontAscent(font_.get());
-        for (const unsigned char letter : text) {
+        for (const char letter : text) {
             int top = 0;
-            TTF_GlyphMetrics(font_.get(), letter, nullptr, nullptr, nullptr, &top, nullptr);
+            TTF_GlyphMetrics(font_.get(), static_cast<Uint8>(letter), nullptr, nullptr, nullptr, &top,
+                             nullptr);
             baseline = std::max(baseline, top);
         }
         return baseline;

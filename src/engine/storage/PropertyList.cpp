@@ -1,5 +1,7 @@
 #include "engine/storage/PropertyList.h"
 
+#include <array>
+#include <charconv>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -7,8 +9,22 @@ namespace engine {
 namespace {
 
 constexpr int kMaxDepth = 32;
+constexpr std::size_t kLongestReal = sizeof "-1.2345678901234567e-308";
 constexpr const char* kDoctype =
     R"(plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd")";
+
+// The XML library would read and write a decimal comma under the locale that a host may have set.
+
+double parseReal(const char* text) {
+    double real = 0;
+    std::istringstream(text) >> real;
+    return real;
+}
+
+std::string formatReal(double real) {
+    std::array<char, kLongestReal> text{};
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), real).ptr};
+}
 
 std::optional<Value> read(pugi::xml_node element, int depth);
 
@@ -38,7 +54,7 @@ std::optional<Value> read(pugi::xml_node element, int depth) {
     if (type == "dict") return readDictionary(element, depth);
     if (type == "array") return readArray(element, depth);
     if (type == "integer") return Value(element.text().as_int());  // saturates
-    if (type == "real") return Value(element.text().as_double());
+    if (type == "real") return Value(parseReal(element.child_value()));
     if (type == "true" || type == "false") return Value(type == "true");
     if (type == "string" || type == "date" || type == "data") return Value(element.child_value());
     return std::nullopt;
@@ -52,7 +68,7 @@ struct Writer {
     void operator()(std::monostate) { parent.append_child("string"); }
     void operator()(bool flag) { parent.append_child(flag ? "true" : "false"); }
     void operator()(int integer) { parent.append_child("integer").text().set(integer); }
-    void operator()(double real) { parent.append_child("real").text().set(real); }
+    void operator()(double real) { parent.append_child("real").text().set(formatReal(real).c_str()); }
     void operator()(const std::string& text) { parent.append_child("string").text().set(text.c_str()); }
 
     void operator()(const ValueList& list) {
