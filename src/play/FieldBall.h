@@ -12,10 +12,10 @@ public:
     bool getIsDie() const { return isDie; }
     void setIsDie(bool die) { isDie = die; }
 
-    typeArrContainerBall getTypeArrContainer() const { return cell.family; }
+    typeArrContainerBall getTypeArrContainer() const { return indexBallInArr.family; }
     /// The cell that the ball was last put in.
-    Cell getIndexBallInArr() const { return cell; }
-    void setIndexBallInArr(Cell place) { cell = place; }
+    Cell getIndexBallInArr() const { return indexBallInArr; }
+    void setIndexBallInArr(Cell cell) { indexBallInArr = cell; }
 
     /// An ordinary coloured ball, which matches and has to be cleared.
     virtual bool isPlain() const { return true; }
@@ -57,7 +57,7 @@ private:
     void handleFinishedAction();
 
     bool isDie = true;
-    Cell cell;
+    Cell indexBallInArr;
 };
 
 }  // namespace zelvor

@@ -128,7 +128,6 @@ void PlayScene::onTouchMoved(Vec2 point) {
 void PlayScene::onTouchEnded() {
     if (!isReadyToShoot()) return;  // another finger may have fired since this one came down
     shot->enableMoveBall(field->fromWorld(gun->getPosBallShooter()), gun->getAngleRotation());
-    chamberBall->setVisible(false);
     muzzleBall->setVisible(false);
     onShotFired();
 }

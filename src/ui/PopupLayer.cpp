@@ -106,7 +106,6 @@ bool PopupLayer::onTouchBegan(Vec2 point) {
 }
 
 void PopupLayer::callbackReturnGame() {
-    panel->stopAllActions();  // it may still be popping in
     panel->run(sequence(scaleTo(0.08f, 0.1f), call([this] { hideShowLayer(); })));
 }
 
