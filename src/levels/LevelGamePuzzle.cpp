@@ -19,7 +19,9 @@ void LevelGamePuzzle::InitLevelGamePuzzle(int level) {
     };
     static_assert(std::size(kLayouts) == kPuzzleLevelCount);
 
-    if (level >= 1 && level <= kPuzzleLevelCount) (this->*kLayouts[level - 1])();
+    if (level < 1 || level > kPuzzleLevelCount) return;
+    const auto layOut = kLayouts[level - 1];
+    (this->*layOut)();
 }
 
 void LevelGamePuzzle::placeLayout(int level) {

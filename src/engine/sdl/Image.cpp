@@ -31,6 +31,12 @@ Size sizeOf(std::uint32_t width, std::uint32_t height) {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+/// One that is cut short is refused here, or the decoder would complain on standard error itself.
+Size measurePng(std::string_view bytes) {
+    if (bytes.rfind("IEND") == std::string_view::npos) return {};
+    return sizeOf(numberAt(bytes, 16, 4), numberAt(bytes, 20, 4));
+}
+
 /// Walks the segments up to the first frame header. Anything but a plain chain of them is refused, lest the
 /// decoder find another header than this did.
 Size measureJpeg(std::string_view bytes) {
@@ -116,7 +122,7 @@ bool Image::savePng(const std::filesystem::path& path) const {
 std::optional<Size> measureImage(std::string_view bytes) {
     Size size;
     if (bytes.starts_with("\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv)) {
-        size = sizeOf(numberAt(bytes, 16, 4), numberAt(bytes, 20, 4));
+        size = measurePng(bytes);
     } else if (bytes.starts_with("\xFF\xD8"sv)) {
         size = measureJpeg(bytes);
     }

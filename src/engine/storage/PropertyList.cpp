@@ -35,7 +35,7 @@ std::optional<Value> readDictionary(pugi::xml_node element, int depth) {
         if (std::string_view(key.name()) != "key" || !value) return std::nullopt;
         map.insert_or_assign(key.child_value(), std::move(*value));
     }
-    return Value(std::move(map));
+    return map;
 }
 
 std::optional<Value> readArray(pugi::xml_node element, int depth) {
@@ -45,7 +45,7 @@ std::optional<Value> readArray(pugi::xml_node element, int depth) {
         if (!value) return std::nullopt;
         list.push_back(std::move(*value));
     }
-    return Value(std::move(list));
+    return list;
 }
 
 std::optional<Value> read(pugi::xml_node element, int depth) {

@@ -1,0 +1,218 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <limits>
+
+#include "EngineTest.h"
+#include "engine/storage/PropertyList.h"
+
+namespace zelvor {
+namespace {
+
+// Property lists
+
+std::string listWith(const std::string& entries) {
+    return "<plist><dict>" + entries + "</dict></plist>";
+}
+
+std::string nestedArrays(int depth) {
+    std::string opening;
+    std::string closing;
+    for (int level = 0; level < depth; ++level) {
+        opening += "<array>";
+        closing += "</array>";
+    }
+    return opening + closing;
+}
+
+const ValueMap kEveryType{
+    {"a <key>", "fish & chips"}, {"empty", ValueMap()}, {"list", ValueList{-7, 0.1, true}}};
+
+TEST(PropertyListTest, WhatWeWriteIsStandardAndReadsBack) {
+    const std::string xml = formatPropertyList(kEveryType);
+    EXPECT_EQ(xml, R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+	<dict>
+		<key>a &lt;key&gt;</key>
+		<string>fish &amp; chips</string>
+		<key>empty</key>
+		<dict />
+		<key>list</key>
+		<array>
+			<integer>-7</integer>
+			<real>0.1</real>
+			<true />
+		</array>
+	</dict>
+</plist>
+)");
+    EXPECT_EQ(parsePropertyList(xml), Value(kEveryType));
+}
+
+TEST(PropertyListTest, ATruncatedOneIsRefusedWhereverItIsCut) {
+    const std::string xml = formatPropertyList(kEveryType);
+    for (std::size_t length = 0; length <= xml.rfind('>'); ++length) {
+        EXPECT_FALSE(parsePropertyList(xml.substr(0, length))) << length;
+    }
+}
+
+TEST(PropertyListTest, AnythingButADictionaryOfKnownTypesIsRefused) {
+    const std::pair<const char*, std::string> kCases[] = {
+        {"binary", std::string("bplist00\0\xD0\x08", 11)},
+        {"another document", "<html><dict/></html>"},
+        {"no root", "<plist/>"},
+        {"a list at the root", "<plist><array/></plist>"},
+        {"a key without a value", listWith("<key>a</key>")},
+        {"a value without a key", listWith("<true/><true/>")},
+        {"two keys", listWith("<key>a</key><key>b</key>")},
+        {"loose text", listWith("<key>a</key><array>text</array>")},
+        {"an unknown type", listWith("<key>a</key><array><float>1</float></array>")},
+        {"absurd nesting", listWith("<key>a</key>" + nestedArrays(100'000))},
+    };
+    for (const auto& [name, xml] : kCases) EXPECT_FALSE(parsePropertyList(xml)) << name;
+}
+
+TEST(PropertyListTest, NumbersAreHeldAtTheEndsOfTheirRangeAndNonsenseReadsZero) {
+    using Int = std::numeric_limits<int>;
+    const std::pair<const char*, int> kCases[] = {
+        {"<integer>99999999999999999999999</integer>", Int::max()},
+        {"<integer>-2147483649</integer>", Int::min()},
+        {"<real>1e999</real>", Int::max()},
+        {"<real>-1e300</real>", Int::min()},
+        {"<real> +2.9 </real>", 2},
+        {"<string>12</string>", 12},
+        {"<integer>many</integer>", 0},
+        {"<real>nan</real>", 0},
+        {"<string>nan</string>", 0},
+        {"<real/>", 0},
+        {"<array/>", 0},
+    };
+    for (const auto& [element, number] : kCases) {
+        const Value value = parsePropertyList(listWith(std::string("<key>a</key>") + element)).value()["a"];
+        EXPECT_EQ(value.asInt(), number) << element;
+        EXPECT_TRUE(std::isfinite(value.asFloat())) << element;
+    }
+}
+
+// Saving
+
+/// While it lasts no file can grow beyond a few bytes, not even root's.
+class FullDisk {
+public:
+    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit tiny{kBytesLeft, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    static constexpr rlim_t kBytesLeft = 20;
+
+    void (*handler_)(int);
+    rlimit usual_{};
+};
+
+using SaveTest = GameTest;
+
+TEST_F(SaveTest, SettingsAreFlushedAtShutdownAndReadAtTheNextLaunch) {
+    settings().setInt("count", -3);
+    settings().setFloat("offset", -1234.567f);
+    launch();
+    EXPECT_EQ(settings().getInt("count"), -3);
+    EXPECT_EQ(settings().getFloat("offset"), -1234.567f);
+    EXPECT_EQ(settings().getInt("never set"), 0);
+}
+
+TEST_F(SaveTest, EachDamagedFileReadsAsEmptyAndIsKeptBesideTheNewOne) {
+    for (const char* damage : {"first", "second"}) {
+        writeFile(savePath("Stars"), damage);
+        EXPECT_THAT(saveFiles().read("Stars"), IsEmpty());
+        EXPECT_TRUE(saveFiles().write("Stars", kEveryType));
+    }
+    EXPECT_TRUE(saveFiles().write("Stars", kEveryType));
+
+    EXPECT_EQ(saveFiles().read("Stars"), kEveryType);
+    EXPECT_EQ(readFile(savePath("Stars.bad")), "first");
+    EXPECT_EQ(readFile(savePath("Stars.bad.2")), "second");
+    EXPECT_FALSE(exists(savePath("Stars.bad.3")));
+}
+
+TEST_F(SaveTest, AFullDiskLeavesTheOldFileWholeAndTheNextFlushTriesAgain) {
+    const Path file = savePath(Settings::kFileName);
+    const std::string before = readFile(file).value();
+    settings().setInt("count", 1);
+    {
+        const FullDisk full;
+        settings().flush();
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(file.string())));
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_FALSE(exists(Path(file) += ".tmp"));
+
+    settings().flush();
+    EXPECT_EQ(saveFiles().read(Settings::kFileName)["count"], Value(1));
+}
+
+TEST_F(SaveTest, PlayGoesOnWhereNothingCanBeSaved) {
+    options.dataDirectory = savePath(Settings::kFileName) / "under a file";
+    launch();
+    game->start(Mode::Action);
+    game->fire(0);
+    EXPECT_EQ(state().scene, "action");
+    shutDown();
+    EXPECT_THAT(takeErrors(),
+                testing::AllOf(testing::Not(IsEmpty()), testing::Each(HasSubstr("Cannot save"))));
+}
+
+// Resources
+
+class BrokenResourceTest : public GameTest {
+protected:
+    /// Launches with one resource replaced, plays a little, and mends the resource.
+    std::vector<std::string> errorsOfAPlayWith(const std::string& name,
+                                               const std::optional<std::string>& bytes) {
+        const std::string whole = readFile(builtResources() / name).value();
+        replaceResource(name, whole);
+        replaceResource(name, bytes);
+        launch();
+        game->start(Mode::Puzzle);
+        game->fire(0);
+        game->picture(0.1f);
+        replaceResource(name, whole);
+        return takeErrors();
+    }
+};
+
+TEST_F(BrokenResourceTest, CostsOneLineThatNamesIt) {
+    for (const std::string name : {"MainGame_2.plist", "MainGame_2.png", "Bg_GamePlay.jpg",
+                                   "fonts/HoboStd.ttf", "sounds/stick.wav", "DataGoalStarLevel.plist"}) {
+        constexpr std::size_t kHardlyAHeader = 40;
+        const std::string truncated = readFile(builtResources() / name).value().substr(0, kHardlyAHeader);
+        EXPECT_THAT(errorsOfAPlayWith(name, std::nullopt), ElementsAre(HasSubstr(name)));
+        EXPECT_THAT(errorsOfAPlayWith(name, truncated), ElementsAre(HasSubstr(name)));
+    }
+}
+
+TEST_F(BrokenResourceTest, ASheetThatNamesNoTextureIsItselfTheBrokenOne) {
+    EXPECT_THAT(errorsOfAPlayWith("MainGame_2.plist", formatPropertyList({{"frames", ValueMap()}})),
+                ElementsAre(HasSubstr("MainGame_2.plist")));
+}
+
+TEST_F(BrokenResourceTest, APngThatIsCutShortNeverReachesTheDecoder) {
+    const std::string png = readFile(builtResources() / "icon.png").value();
+    EXPECT_TRUE(measureImage(png));
+    EXPECT_FALSE(measureImage(png.substr(0, png.size() / 2)));
+}
+
+TEST_F(BrokenResourceTest, AFrameThatNoSheetHoldsIsReportedOnce) {
+    for (int time = 0; time < 2; ++time) EXPECT_EQ(frameCache().frame("nothing.png")->texture, nullptr);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("nothing.png")));
+}
+
+}  // namespace
+}  // namespace zelvor

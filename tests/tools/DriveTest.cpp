@@ -1,0 +1,169 @@
+#include <sys/wait.h>
+
+#include <sstream>
+
+#include "actionpuzzle/LevelFile.h"
+#include "engine/bridge/Json.h"
+#include "engine/storage/PropertyList.h"
+#include "harness/Script.h"
+#include "play/PlayScene.h"
+#include "services/HostMessages.h"
+#include "state/SettingKeys.h"
+#include "support/GameTest.h"
+
+namespace zelvor {
+namespace {
+
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+using testing::UnorderedElementsAreArray;
+
+constexpr const char* kMenuState = R"({"popups":[],"scene":"menu","sent":[],"sounds":[]})"
+                                   "\n";
+
+class ScriptTest : public GameTest {
+protected:
+    std::string run(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out;
+        runScript(*game, in, out);
+        return out.str();
+    }
+
+    Value stateAfter(const std::string& script) { return parseJson(run(script + "\nstate")).value(); }
+};
+
+TEST_F(ScriptTest, StateHasTheMembersOfEachMode) {
+    const std::pair<std::string, std::vector<std::string>> kModes[] = {
+        {"puzzle 3", {"level", "shots", "stars"}},
+        {"action 3", {"level", "shots", "stars", "score", "birds"}},
+        {"arcade", {"score"}},
+    };
+    for (auto [mode, expected] : kModes) {
+        const Value seen = stateAfter("start " + mode);
+        std::vector<std::string> members;
+        for (const auto& member : *seen.getIf<ValueMap>()) members.push_back(member.first);
+        expected.insert(expected.end(), {"scene", "popups", "sent", "sounds", "finished", "flying", "loaded",
+                                         "next", "balls"});
+        EXPECT_THAT(members, UnorderedElementsAreArray(expected));
+        EXPECT_THAT(mode, StartsWith(seen["scene"].asText()));
+        EXPECT_EQ(seen["level"], mode == "arcade" ? Value() : 3);
+        EXPECT_EQ(seen["finished"], Value(false));
+    }
+}
+
+TEST_F(ScriptTest, FireLandsAShotAndStateShowsItOnce) {
+    replaceResource(
+        LevelFile::resourceName(1),
+        formatPropertyList(LevelFile{.shots = 9,
+                                     .items = {{{0, 0}, kTypeItemBallNormal, 6},
+                                               {{0, 1, kTypeArrContainerBallTwo}, kTypeItemBallBird}}}
+                               .write()));
+    const Value seen = stateAfter("start action 1\nfire 0");
+    const ValueList balls{ValueList{0, 0, 0, 6}, ValueList{0, 5, 0, 6}, ValueList{1, 1, 1, -1}};
+    EXPECT_EQ(seen["balls"], Value(balls));
+    EXPECT_EQ(seen["shots"], Value(8));
+    EXPECT_EQ(seen["birds"], Value(1));
+    EXPECT_EQ(seen["flying"], Value(false));
+    EXPECT_EQ(seen["sounds"], Value(ValueList{"sounds/stick.wav"}));
+    EXPECT_EQ(stateAfter("")["sounds"], Value(ValueList()));
+}
+
+TEST_F(ScriptTest, ASeedDecidesThePlay) {
+    const auto playWith = [this](const std::string& seed) {
+        return run("seed " + seed + "\nstart arcade\nfire 20\nfire -62\nframes 900\nstate");
+    };
+    EXPECT_EQ(playWith("5"), playWith("5"));
+    EXPECT_NE(playWith("5"), playWith("6"));
+}
+
+TEST_F(ScriptTest, FingersAreToldApart) {
+    run("start arcade\ndown 240 400 1\nmove 300 400 1");
+    EXPECT_GT(runningLayer<PlayScene>()->getGun()->getAngleRotation(), 0);
+    EXPECT_EQ(stateAfter("up 300 400\ncancel 1\nup 300 400 1")["flying"], Value(false));
+    EXPECT_EQ(stateAfter("down 240 400 1\ncancel\nup 240 400 1")["flying"], Value(true));
+}
+
+TEST_F(ScriptTest, TapsAndTheBackKeyWorkTheScreens) {
+    EXPECT_EQ(stateAfter("tap 240 520")["scene"], Value("puzzle-select"));
+    EXPECT_EQ(stateAfter("frames 30\ntap 48 764\nframes 30\nback")["popups"], Value(ValueList{1}));
+    EXPECT_EQ(stateAfter("frames 80\ntap 145 344")["sent"],
+              Value(ValueList{Message{message::kExitGame, ValueMap()}.toEnvelope()}));
+}
+
+TEST_F(ScriptTest, ReplyPassesOnTheRestOfItsLine) {
+    Value heard;
+    bridge().addReplyHandler(
+        "group", "name", [&](Node*, const Value& reply) { heard = reply; }, *runningLayer());
+    run(R"(reply {"calling_method_name": "name", "calling_method_params": "two  words"})"
+        "\nframes 1");
+    EXPECT_EQ(heard, Value("two  words"));
+}
+
+TEST_F(ScriptTest, PngDrawsTheScreenToScale) {
+    const Path file = directory.path() / "screen.png";
+    EXPECT_THAT(run("png " + file.string() + " 0.25"), IsEmpty());
+    EXPECT_THAT(measureImage(readFile(file).value()).value(), FieldsAre(120, 200));
+}
+
+TEST_F(ScriptTest, ABadLineIsNamedByItsNumber) {
+    for (const std::string line :
+         {"dance", "start", "start chess", "start puzzle 0", "start puzzle 511", "start action 301", "tap 1",
+          "tap 1 two", "tap nan 1", "tap 1 2 3", "frames -1", "frames 1.5", "seed -1", "fire 0",
+          "png /no/such/directory/a.png 0.1", "png a.png 0"}) {
+        EXPECT_THAT([&] { run("# a remark\n\n" + line); },
+                    ThrowsMessage<ScriptError>(StartsWith("line 3 (" + line)));
+    }
+}
+
+// The program
+
+class DriveTest : public testing::Test {
+protected:
+    struct Outcome {
+        int status;
+        std::string out;
+        std::string errors;
+    };
+
+    /// Runs it in the test's directory, so every path is relative to that.
+    Outcome drive(const std::string& arguments, const std::string& script) const {
+        replaceFile(directory.path() / "in", script);
+        std::ostringstream command;
+        command << "cd " << directory.path() << " && " << programDirectory() / "zelvor-drive" << ' '
+                << arguments << " <in >out 2>errors";
+        const int status = std::system(command.str().c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contentOf("out"), contentOf("errors")};
+    }
+
+    std::string contentOf(const std::string& name) const { return readFile(directory.path() / name).value(); }
+
+    TemporaryDirectory directory;
+};
+
+TEST_F(DriveTest, AtTheEndOfItsInputItSavesAndSucceeds) {
+    EXPECT_THAT(drive("--data-dir saves", "state\nstart arcade"), FieldsAre(0, kMenuState, ""));
+    EXPECT_EQ(parsePropertyList(contentOf("saves/Settings.plist")).value()[setting::kModeStarts], Value(1));
+}
+
+TEST_F(DriveTest, ABadLineEndsItWithAMessage) {
+    EXPECT_THAT(drive("--data-dir saves", "state\ndance\nstate"),
+                FieldsAre(2, kMenuState, HasSubstr("line 2")));
+}
+
+TEST_F(DriveTest, ItTakesItsResourcesFromWhereItIsTold) {
+    std::filesystem::remove(linkResources(directory.path() / "own") / "bg_home.jpg");
+    EXPECT_THAT(drive("--resources own --data-dir saves", ""), FieldsAre(0, "", HasSubstr("bg_home.jpg")));
+}
+
+TEST_F(DriveTest, BadArgumentsGetTheUsage) {
+    for (const char* arguments : {"", "--data-dir", "--resources own", "--data-dir saves --fast yes"}) {
+        EXPECT_THAT(drive(arguments, "state"), FieldsAre(2, "", HasSubstr("usage"))) << arguments;
+    }
+}
+
+}  // namespace
+}  // namespace zelvor
