@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/sdl/Hush.h"
 #include "engine/storage/Resources.h"
 
 namespace engine {
@@ -29,7 +30,9 @@ bool isWaveFile(const Path& path) {
 }  // namespace
 
 Audio::Audio(AudioOptions options) : options_(std::move(options)) {
-    if (!options_.useDevice || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (!options_.useDevice) return;
+    const Hush hush;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     deviceOpen_ = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
     if (!deviceOpen_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Environment.h"
+#include "engine/sdl/Hush.h"
 #include "engine/sdl/Renderer.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ namespace {
 constexpr Finger kMouseFinger = -1;
 constexpr int kSmallestWidth = 120;
 constexpr int kSmallestHeight = 200;
+/// A held game changes only on an event, but a signal need not end the wait for one.
+constexpr std::chrono::milliseconds kHeldNap{250};
 
 void request(const SurfaceAttributes& surface) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, surface.red);
@@ -63,7 +66,7 @@ void Window::open(const std::string& title, Size size, const SurfaceAttributes& 
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) giveUp(SDL_GetError());
+    if (const Hush hush; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) giveUp(SDL_GetError());
     if (fellBackOnBlindDriver()) giveUp("there is no display");
 
     request(surface);
@@ -107,6 +110,14 @@ void Window::handleEvents(std::chrono::milliseconds longest) {
     do {
         handle(event);
     } while (SDL_PollEvent(&event));
+}
+
+void Window::holdUntil(const std::function<bool()>& isOver) {
+    while (!closing_ && !isOver()) {
+        if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) show(Engine::get().draw());
+        handleEvents(kHeldNap);
+    }
+    Engine::get().forgetElapsedTime();
 }
 
 Vec2 Window::fromShares(float across, float down) const {
@@ -154,6 +165,7 @@ void Window::handle(const SDL_Event& event) {
             handleWindowEvent(event.window.event);
             break;
         case SDL_QUIT:  // the close button, SIGTERM and SIGINT
+            closing_ = true;
             Engine::get().quit();
             break;
         default:

@@ -3,7 +3,7 @@
 #include "engine/core/Environment.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/Window.h"
-#include "services/HostMessages.h"
+#include "host/desktop/DesktopHost.h"
 
 namespace zelvor {
 namespace {
@@ -21,13 +21,10 @@ Path saveDirectory() {
     return (dataHome.is_absolute() ? dataHome : Path(environmentOr("HOME", ".")) / ".local/share") / "zelvor";
 }
 
-void answer(const std::string& envelope) {
-    if (Message::fromEnvelope(envelope)->name == message::kExitGame) Engine::get().quit();
-}
-
 void play() {
     initialiseGame();
-    Engine engine({resourceDirectory(), saveDirectory(), answer});
+    const DesktopHost host(environmentOr("ZELVOR_STORE_URL", ZELVOR_STORE_URL), Dialog::ask);
+    Engine engine({resourceDirectory(), saveDirectory(), host});
     engine.launch();
     engine.window()->setIcon("icon.png");
     engine.runFrameLoop();

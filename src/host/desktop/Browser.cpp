@@ -1,0 +1,51 @@
+#include "host/desktop/Browser.h"
+
+#include <spawn.h>
+#include <strings.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <thread>
+
+namespace zelvor {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n";
+constexpr std::string_view kWebSchemes[] = {"http://", "https://"};
+
+std::string_view trimmed(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+bool isOneWord(std::string_view text) {
+    return std::ranges::none_of(text, [](unsigned char byte) { return byte == ' ' || std::iscntrl(byte); });
+}
+
+bool hasWebScheme(std::string_view text) {
+    return std::ranges::any_of(kWebSchemes, [text](std::string_view scheme) {
+        return text.size() > scheme.size() && strncasecmp(text.data(), scheme.data(), scheme.size()) == 0;
+    });
+}
+
+}  // namespace
+
+std::optional<std::string> webAddressIn(std::string_view text) {
+    const std::string_view address = trimmed(text);
+    if (!isOneWord(address) || !hasWebScheme(address)) return std::nullopt;
+    return std::string(address);
+}
+
+bool startBrowser(std::string address) {
+    char opener[] = "xdg-open";
+    char* const arguments[] = {opener, address.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, opener, nullptr, nullptr, arguments, environ) != 0) return false;
+    // The opener may last as long as the browser does.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
+}
+
+}  // namespace zelvor

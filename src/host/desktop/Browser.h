@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zelvor {
+
+/// The text without the blanks around it, if that is one http or https address. Anything else could make the
+/// desktop open a local file or start a program.
+std::optional<std::string> webAddressIn(std::string_view text);
+
+/// Hands the address to the desktop's opener and does not wait for it. False if there is no opener.
+bool startBrowser(std::string address);
+
+}  // namespace zelvor

@@ -1,0 +1,56 @@
+#include "host/desktop/Dialog.h"
+
+#include "engine/Engine.h"
+#include "engine/sdl/Window.h"
+#include "ui/Layout.h"
+
+namespace zelvor {
+namespace {
+
+/// Above all that the game draws. The parts share it, so they are drawn in the order of adding.
+constexpr int kZDialog = 1000;
+
+constexpr Colour kVeil = black(160);
+constexpr Colour kInk{72, 23, 0};
+constexpr Picture kPanel{"bg_load.png", kScreenCentre, kZDialog, {0.95f, 0.85f}};
+constexpr Text kHeading{32, {240, 446}, kZDialog, kInk};
+constexpr Text kText{23, {240, 398}, kZDialog, kInk};
+
+constexpr Button kButton{"container_text.png", {240, 346}, kPriorityPopupButton, 1, 0.95f, kZDialog};
+constexpr Text kCaption{23, {79, 24}, kZDialog, kInk};
+/// How far each of two buttons stands from the middle.
+constexpr float kPairShift = 88;
+
+}  // namespace
+
+bool Dialog::ask(const Words& words) {
+    // The game's listeners are set aside, so that only the dialog hears the player.
+    input().cancelAllTouches();
+    Input gameInput = std::exchange(input(), {});
+    Dialog* dialog = stage().runningScene()->addChild(make<Dialog>(words));
+    Engine::get().window()->holdUntil([dialog] { return dialog->answer_.has_value(); });
+    dialog->removeFromParent();
+    input() = std::move(gameInput);
+    return dialog->answer_.value_or(false);
+}
+
+Dialog::Dialog(const Words& words) {
+    addChild(make<ColourLayer>(kVeil, kDesignSize))->setGlobalZ(kZDialog);
+    addChild(makePicture(kPanel));
+    addChild(makeLabel(kHeading, words.heading));
+    addChild(makeLabel(kText, words.text));
+    const bool isPair = !words.decline.empty();
+    addButton(words.accept, isPair ? -kPairShift : 0, true);
+    if (isPair) addButton(words.decline, kPairShift, false);
+    input().listen(*this, KeyListener{kPriorityKeyboard, [this] { answer_ = false; }});
+}
+
+void Dialog::addButton(const std::string& caption, float shift, bool answer) {
+    Button button = kButton;
+    button.position.x += shift;
+    addChild(makeButton(button, [this, answer] {
+        answer_ = answer;
+    }))->addChildToButton(makeLabel(kCaption, caption));
+}
+
+}  // namespace zelvor

@@ -1,0 +1,96 @@
+#include "FakeBrowser.h"
+#include "host/desktop/DesktopHost.h"
+#include "support/GameTest.h"
+#include "support/ScopedVariable.h"
+
+namespace zelvor {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* kStore = "https://store.example/zelvor";
+
+/// The host with a player who answers every dialog at once, and a browser that only takes notes.
+class DesktopHostTest : public GameTest {
+protected:
+    /// The texts of the dialogs that the message brings up.
+    std::vector<std::string> dialogsFor(const Message& message) {
+        std::vector<std::string> texts;
+        DesktopHost(storePage, [&](const Dialog::Words& words) {
+            texts.push_back(words.text);
+            return accepts;
+        })(message.toEnvelope());
+        return texts;
+    }
+
+    static Message moreGame(const std::string& link) { return {"moreGame", ValueMap{{"IdMoreGame", link}}}; }
+
+    std::string replyToRatePrompt() {
+        std::string answer = "no reply";
+        const auto note = [&](Node*, const Value& reply) { answer = reply["callbackRate"].asText(); };
+        bridge().addReplyHandler("test", "callBackRequestGame", note, *runningLayer());
+        EXPECT_EQ(dialogsFor({"requestRateGame", ValueMap()}).empty(), storePage.empty());
+        game->frames(1);
+        bridge().removeGroup("test");
+        return answer;
+    }
+
+    std::string storePage = kStore;
+    bool accepts = true;
+    FakeBrowser browser;
+    ScopedVariable path{"PATH", browser.directory()};
+};
+
+TEST_F(DesktopHostTest, ShowsTheBestScoreAndNoAdvertisement) {
+    EXPECT_THAT(dialogsFor({"submitHighScoreLeaderboard", ValueMap{{"key_heighScore", "4210"}}}),
+                ElementsAre(HasSubstr("4210")));
+    EXPECT_THAT(dialogsFor({"showAdFullScreen", ValueMap()}), IsEmpty());
+}
+
+TEST_F(DesktopHostTest, OpensAWebAddressTrimmedAndAsOneArgument) {
+    const std::pair<std::string, std::string> cases[] = {
+        {" \thttps://example.org/a?b=c\r\n", "https://example.org/a?b=c"},
+        {"HTTP://example.org/é", "HTTP://example.org/é"},
+        {"https://example.org/$(id);`id`|'\"*", "https://example.org/$(id);`id`|'\"*"},
+    };
+    for (const auto& [link, opened] : cases) {
+        EXPECT_THAT(dialogsFor(moreGame(link)), IsEmpty());
+        EXPECT_EQ(browser.takeOpened(), opened);
+    }
+}
+
+TEST_F(DesktopHostTest, RefusesAnyOtherLinkAndSaysSo) {
+    for (const std::string& link :
+         {""s, " \n"s, "https://"s, "example.org"s, "file:///etc/passwd"s, "javascript:alert(1)//https://a"s,
+          "--manual"s, "https://a --flag"s, "https://a\nfile:///b"s, "not UTF-8 \xFF"s}) {
+        EXPECT_THAT(dialogsFor(moreGame(link)), ElementsAre(HasSubstr("no web page"))) << link;
+    }
+}
+
+TEST_F(DesktopHostTest, TheRateButtonOpensTheStorePageOrSaysThatThereIsNone) {
+    EXPECT_THAT(dialogsFor({"rateGame", ValueMap()}), IsEmpty());
+    EXPECT_EQ(browser.takeOpened(), kStore);
+    storePage.clear();
+    EXPECT_THAT(dialogsFor({"rateGame", ValueMap()}), ElementsAre(HasSubstr("no store page")));
+}
+
+TEST_F(DesktopHostTest, TheRatePromptRepliesAsThePlayerAnswersAndIsSkippedWithNoStorePage) {
+    EXPECT_EQ(replyToRatePrompt(), "rate");
+    EXPECT_EQ(browser.takeOpened(), kStore);
+    accepts = false;
+    EXPECT_EQ(replyToRatePrompt(), "remind");
+    storePage.clear();
+    EXPECT_EQ(replyToRatePrompt(), "no reply");
+}
+
+TEST_F(DesktopHostTest, WithNoBrowserThePlayerIsToldAndHasNotRated) {
+    const ScopedVariable emptyPath("PATH", directory.path());
+    EXPECT_THAT(dialogsFor(moreGame(kStore)), ElementsAre(HasSubstr("No browser")));
+    EXPECT_EQ(replyToRatePrompt(), "remind");
+}
+
+}  // namespace
+}  // namespace zelvor

@@ -1,0 +1,80 @@
+#include <sstream>
+
+#include "Process.h"
+#include "state/SettingKeys.h"
+#include "support/GameTest.h"
+
+namespace zelvor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Runs Host.java in a real JVM, on saves that are one mode start short of the rate prompt.
+class JavaHostTest : public GameTest {
+protected:
+    void SetUp() override {
+        options.dataDirectory = savesStem_ + "😀";
+        launch();
+        settings().setInt(setting::kModeStarts, 9);
+        shutDown();
+    }
+
+    /// Every line of output but stack frames, and so every complaint of the JVM's checks.
+    std::vector<std::string> runHost() {
+        compile();
+        // The JVM has its own use for SIGSEGV, and frees little before it exits.
+        Process java({"LD_PRELOAD=" ZELVOR_JVM_PRELOAD, "ASAN_OPTIONS=handle_segv=0:detect_leaks=0",
+                      "SDL_AUDIODRIVER=dummy", "ZELVOR_REMOTE_URL=", ZELVOR_JAVA, "-Xcheck:jni",
+                      "-XX:-UsePerfData", "-Djava.library.path=" + programDirectory().string(), "-cp",
+                      directory.path(), "Host", options.resourceDirectory, savesStem_});
+        EXPECT_EQ(java.exitStatus(), 0) << java.output();
+
+        std::vector<std::string> lines;
+        std::istringstream output(java.output());
+        for (std::string line; std::getline(output, line);) {
+            // The JVM says so when it has picked up options from the environment.
+            if (!line.starts_with("\tat ") && line.find("Picked up ") == std::string::npos)
+                lines.push_back(line);
+        }
+        return lines;
+    }
+
+    std::string bridgeSource = readFile(ZELVOR_SOURCE_DIR "/src/host/jni/zelvor/Bridge.java").value();
+
+private:
+    void compile() {
+        const Path bridgeFile = directory.path() / "Bridge.java";
+        writeFile(bridgeFile, bridgeSource);
+        Process javac(
+            {ZELVOR_JAVAC, "-d", directory.path(), bridgeFile, ZELVOR_SOURCE_DIR "/tests/host/Host.java"});
+        ASSERT_EQ(javac.exitStatus(), 0) << javac.output();
+    }
+
+    /// The host adds the smile itself, since the locale may not let one through the command line.
+    std::string savesStem_ = directory.path() / "saves";
+};
+
+TEST_F(JavaHostTest, HearsTheRequestsAndAnswersTheRatePrompt) {
+    EXPECT_THAT(
+        runHost(),
+        ElementsAre(R"({"calling_method_name":"rateGame","calling_method_params":{}})",
+                    HasSubstr(R"({"key_heighScore":"0"})"),
+                    HasSubstr("UnsupportedOperationException: no leaderboard"), "back in the foreground",
+                    R"({"calling_method_name":"requestRateGame","calling_method_params":{}})",
+                    R"({"calling_method_name":"exitGameNow","calling_method_params":{}})"));
+    launch();
+    EXPECT_EQ(settings().getInt(setting::kRatePrompt), 6);
+    EXPECT_EQ(settings().getInt(setting::kModeStarts), 11);
+}
+
+TEST_F(JavaHostTest, WithoutTheReceivingMethodTheGameGoesOnUnheard) {
+    const std::string name = "receive(";
+    bridgeSource.replace(bridgeSource.find(name), name.size(), "overhear(");
+    EXPECT_THAT(runHost(), ElementsAre("back in the foreground"));
+    launch();
+    EXPECT_EQ(settings().getInt(setting::kModeStarts), 11);
+}
+
+}  // namespace
+}  // namespace zelvor

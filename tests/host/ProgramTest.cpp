@@ -1,0 +1,187 @@
+#include "Desktop.h"
+#include "FakeBrowser.h"
+#include "actionpuzzle/LevelFile.h"
+#include "actionpuzzle/LevelSceneActionPuzzle.h"
+#include "engine/storage/PropertyList.h"
+#include "host/desktop/DesktopHost.h"
+#include "levels/LevelSource.h"
+#include "state/SettingKeys.h"
+#include "support/GameTest.h"
+
+namespace zelvor {
+namespace {
+
+constexpr Rect kWholeScreen{0, 0, kDesignSize.width, kDesignSize.height};
+constexpr Vec2 kDialogOnlyButton{240, 336};
+constexpr Vec2 kDialogFirstButton{152, 336};
+
+Rect around(Vec2 point, float side = 30) {
+    return Rect::centredOn(point, {side, side});
+}
+
+/// The real `zelvor` on a virtual desktop. The fixture's own game is its twin: it gets the same taps, and so
+/// shows what the window must come to show before the next click can be made.
+class ProgramTest : public GameTest {
+protected:
+    /// Starts a copy of the program that stands beside this test's resources. It finds no sound device.
+    void startProgram(const std::string& storePage = "") {
+        const Path copy = directory.path() / "zelvor";
+        if (!exists(copy)) copy_file(programDirectory() / "zelvor", copy);
+        if (!exists(directory.path() / "resources")) linkResources(directory.path() / "resources");
+        program.emplace(Process::Words{desktop.variable(), "SDL_VIDEODRIVER=x11",
+                                       "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
+                                       "SDL_AUDIODRIVER=none", "XDG_DATA_HOME=" + dataHome_.string(),
+                                       "PATH=" + browser.directory().string(),
+                                       "ZELVOR_REMOTE_URL=", "ZELVOR_STORE_URL=" + storePage, copy});
+        awaitTwin(kWholeScreen);
+    }
+
+    Desktop::Pixels twinPixelsIn(Rect area) const { return desktop.pixelsIn(area, Engine::get().draw()); }
+
+    void awaitTwin(Rect area) {
+        const auto expected = twinPixelsIn(area);
+        if (eventually([&] { return desktop.pixelsIn(area) == expected; })) return;
+        throw std::runtime_error("the window never showed this " + state().scene + ": " + program->output());
+    }
+
+    void click(Vec2 point) {
+        awaitTwin(around(point));
+        desktop.click(point);
+        game->tap(point);
+        game->frames(kPanelSteps);
+    }
+
+    void pressEscape() {
+        desktop.typeEscape();
+        game->back();
+        game->frames(kPanelSteps);
+    }
+
+    /// Puts the dialog for the twin's last message on the twin, where it stays until it is removed.
+    Node* showTwinDialog(const std::string& storePage = "") {
+        Node* dialog = nullptr;
+        DesktopHost(storePage, [&](const Dialog::Words& words) {
+            dialog = runningLayer()->addChild(make<Dialog>(words));
+            return false;
+        })(game->takeSent().back());
+        return dialog;
+    }
+
+    void expectCleanExit() {
+        EXPECT_EQ(program->exitStatus(), 0);
+        EXPECT_EQ(program->output(), "");
+    }
+
+    SaveFiles programSaves() const { return SaveFiles(dataHome_ / "zelvor"); }
+    int savedSetting(const char* key) const { return Settings(programSaves()).getInt(key); }
+
+    FakeBrowser browser;
+    Desktop desktop;
+    std::optional<Process> program;
+
+private:
+    Path dataHome_ = directory.path() / "data";
+};
+
+TEST_F(ProgramTest, AWinWithTheMouseIsThereAfterQuittingAndStartingAgain) {
+    // One colour, so that a straight shot wins whatever the deal.
+    const auto level = parseLevelPage("level 1 shots 1\n0 0 0 0 0 0 0 0 0 0 0\n", "the test", 1).front();
+    replaceResource(LevelFile::resourceName(1), formatPropertyList(level.write()));
+    startProgram();
+    click(at::kActionMode);
+    const Vec2 firstCell = shown<ItemLevelActionPuzzle>().front()->toWorld({});
+    click(firstCell);
+
+    // Nothing on screen tells when the gun takes touches, and the win popup ignores a click here.
+    constexpr Vec2 kStraightUp{240, 700};
+    ASSERT_TRUE(eventually([&] {
+        desktop.click(kStraightUp);
+        return Value(programSaves().read("SaveCountStarsActionPuzzle.plist"))["ItemCountStarActionPuzzle0"]
+                   .asInt() > 0;
+    }));
+    game->frames(kPanelSteps);
+    game->fire(0);
+    game->frames(10 * kPanelSteps);
+    ASSERT_THAT(state().popups, testing::ElementsAre(kTypePopupWinGameActionPuzzle));
+    click(at::kWinHome);
+    click(at::kQuit);
+    click(at::kQuitYes);
+    expectCleanExit();
+
+    launch();
+    startProgram();
+    click(at::kActionMode);
+    ASSERT_FALSE(shownSprites("star_item_puzzle.png").empty());
+    awaitTwin(kWholeScreen);
+}
+
+TEST_F(ProgramTest, SigtermSavesTheSettingsAndExitsCleanly) {
+    startProgram();
+    click(at::kPuzzleMode);
+    awaitTwin(kWholeScreen);
+    EXPECT_EQ(savedSetting(setting::kModeStarts), 0);
+    program->terminate();
+    expectCleanExit();
+    EXPECT_EQ(savedSetting(setting::kModeStarts), 1);
+}
+
+TEST_F(ProgramTest, ClicksLandRightInAResizedWindowAndEscapeIsTheBackKey) {
+    startProgram();
+    desktop.resizeWindow({384, 320});
+    awaitTwin(kWholeScreen);
+    desktop.click({20, 20});  // with no window manager, keys go where the pointer is
+    pressEscape();
+    click(at::kQuitYes);
+    expectCleanExit();
+}
+
+TEST_F(ProgramTest, ADialogHoldsTheGameStillTakesAllInputAndDoesNotOutlastSigterm) {
+    startProgram();
+    click(at::kArcadeMode);
+    click(at::kPause);
+    click(at::kPauseRate);
+    Node* dialog = showTwinDialog();
+    awaitTwin(around(kDialogOnlyButton));
+    desktop.click(at::kClosePopup);
+
+    // The swap button turns for ever, even in a pause.
+    const auto swapButton = desktop.pixelsIn(around(at::kSwap, 80));
+    const auto buttonAtRest = desktop.pixelsIn(around(kDialogOnlyButton));
+    desktop.press(kDialogOnlyButton);
+    ASSERT_TRUE(eventually([&] { return desktop.pixelsIn(around(kDialogOnlyButton)) != buttonAtRest; }));
+    EXPECT_TRUE(desktop.pixelsIn(around(at::kSwap, 80)) == swapButton);
+    desktop.release();
+    dialog->removeFromParent();
+
+    click(at::kPauseRate);
+    showTwinDialog();
+    awaitTwin(around(kDialogOnlyButton));
+    program->terminate();
+    expectCleanExit();
+}
+
+TEST_F(ProgramTest, TheRatePromptOpensTheStorePageAndIsRemembered) {
+    const std::string storePage = "https://store.example/zelvor";
+    settings().setInt(setting::kModeStarts, 9);
+    settings().flush();
+    programSaves().write(Settings::kFileName, saveFiles().read(Settings::kFileName));
+    startProgram(storePage);
+    click(at::kArcadeMode);
+    click(at::kPause);
+    click(at::kPauseHome);
+    showTwinDialog(storePage);
+    click(kDialogFirstButton);
+
+    EXPECT_EQ(browser.takeOpened(), storePage);
+    EXPECT_TRUE(eventually([&] { return savedSetting(setting::kRatePrompt) == 6; }));
+}
+
+TEST(ProgramWithoutDisplayTest, SaysSoInOneLineAndFails) {
+    const TemporaryDirectory home;
+    Process program({"-i", "HOME=" + home.path().string(), programDirectory() / "zelvor"});
+    EXPECT_EQ(program.exitStatus(), EXIT_FAILURE);
+    EXPECT_EQ(program.output(), "Zelvor: cannot open a window: there is no display\n");
+}
+
+}  // namespace
+}  // namespace zelvor

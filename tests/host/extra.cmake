@@ -1,0 +1,15 @@
+find_program(JAVA java HINTS "$ENV{JAVA_HOME}/bin" REQUIRED)
+target_link_libraries(${program} PRIVATE desktop-host PkgConfig::SDL)
+add_dependencies(${program} zelvor zelvor-jni)
+
+# The JVM is not built with the sanitizers, so their runtime has to be loaded ahead of it.
+set(jvm_preload "")
+if(ZELVOR_SANITIZE)
+    foreach(library IN ITEMS libasan.so libstdc++.so)
+        execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${library}
+            OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+        string(APPEND jvm_preload "${path} ")
+    endforeach()
+endif()
+target_compile_definitions(${program} PRIVATE
+    ZELVOR_JAVA="${JAVA}" ZELVOR_JAVAC="${JAVAC}" ZELVOR_JVM_PRELOAD="${jvm_preload}")

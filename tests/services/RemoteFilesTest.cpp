@@ -1,0 +1,196 @@
+#include "NetworkTest.h"
+#include "services/DownloadLinkImageGame.h"
+
+namespace zelvor {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::UnorderedElementsAre;
+
+constexpr const char* kLink = "/files/LinkGame.txt";
+constexpr const char* kUpdate = "/files/checkUpdateGame.txt";
+constexpr const char* kSwitch = "/files/EnableDownload.txt";
+constexpr const char* kPicture = "/files/Image_Game.jpg";
+constexpr int kTextFiles = 3;
+
+constexpr Vec2 kOnPromotion{240, 635};
+constexpr Vec2 kUpdateButton{240, 370};
+constexpr Vec2 kShiftBelowPromotion{0, -104};
+
+std::string moreGame(const std::string& members) {
+    return R"({"calling_method_name":"moreGame","calling_method_params":{)" + members + "}}";
+}
+
+class RemoteFilesTest : public NetworkTest {
+protected:
+    /// Starts the game and has it hear the three text files, and then the picture if it asks for that.
+    void launchAndHear(int files = kTextFiles) {
+        launchAfresh();
+        hear(kTextFiles);
+        if (files > kTextFiles) hear(1);
+    }
+
+    void launchAfresh() {
+        visitsHeard_ = server.visitsEnded();
+        launch();
+    }
+
+    /// Hands the game its next responses at this very moment. Responses come in the order in which their
+    /// transfers ended, so once a later request is answered they have all been.
+    void hear(int files) {
+        awaitVisits(files);
+        fetch(server.address("/marker"));
+        awaitVisits(1);
+    }
+
+    std::string blankPng(int width, int height) const {
+        const Path path = directory.path() / "blank.png";
+        EXPECT_TRUE(Image::blank(width, height).savePng(path));
+        return readFile(path).value();
+    }
+    std::string someJpeg() const { return readFile(options.resourceDirectory / "bg_home.jpg").value(); }
+
+    static Sprite* promotion() { return DownloadLinkImageGame::getInstance()->getImageGame(); }
+
+    void pause() {
+        game->tap(at::kPause);
+        game->frames(kPanelSteps);
+    }
+
+private:
+    void awaitVisits(int count) {
+        visitsHeard_ += count;
+        ASSERT_TRUE(eventually([&] { return server.visitsEnded() >= visitsHeard_; }));
+    }
+
+    ScopedVariable base_{"ZELVOR_REMOTE_URL", server.address("/files")};
+    int visitsHeard_ = 0;
+};
+
+TEST_F(RemoteFilesTest, TheFirstMenuAloneAsksForTheThreeTexts) {
+    launchAndHear();
+    game->start(Mode::Arcade);
+    pause();
+    tapThrough(at::kPauseHome);
+    ASSERT_EQ(state().scene, "menu");
+    hear(0);
+
+    const std::string query = "?dl=1";
+    EXPECT_THAT(server.requests(),
+                UnorderedElementsAre(kLink + query, kUpdate + query, kSwitch + query, "/marker", "/marker"));
+}
+
+TEST_F(RemoteFilesTest, TheLinkGoesToTheHostExactlyAsItCame) {
+    server.serve(kUpdate, ok("true"));
+    const std::pair<std::string, std::string> cases[] = {
+        {ok(" https://example.org/a?b=\"c\"\r\n"), R"("IdMoreGame":" https://example.org/a?b=\"c\"\r\n")"},
+        {ok("café 😀"), R"("IdMoreGame":"caf\u00e9 \ud83d\ude00")"},
+        {ok("not UTF-8 \xFF"), ""},
+        {WebServer::response(404, "<html>Not found</html>"), R"("IdMoreGame":"")"},
+    };
+    for (const auto& [response, members] : cases) {
+        server.serve(kLink, response);
+        launchAndHear();
+        game->frames(kPanelSteps);
+        game->tap(kUpdateButton);
+        EXPECT_THAT(game->takeSent(), ElementsAre(moreGame(members)));
+    }
+}
+
+TEST_F(RemoteFilesTest, ASwitchSaysYesOnlyWithExactlyTrue) {
+    for (const std::string& no : {ok("true\n"), ok("TRUE"), ok(""), WebServer::response(500, "true")}) {
+        server.serve(kUpdate, no);
+        server.serve(kSwitch, no);
+        launchAndHear();
+        hear(0);
+        EXPECT_EQ(state().scene, "menu") << no;
+        EXPECT_THAT(server.requests(), Not(Contains(testing::StartsWith(kPicture)))) << no;
+    }
+}
+
+TEST_F(RemoteFilesTest, EveryPausePanelShowsThePictureAndATouchOnItSendsTheLink) {
+    server.serve(kLink, ok("https://example.org"));
+    server.serve(kSwitch, ok("true"));
+    server.serve(kPicture, ok(someJpeg()));
+    launchAndHear(kTextFiles + 1);
+    ASSERT_TRUE(promotion());
+
+    for (const Mode mode : {Mode::Arcade, Mode::Puzzle}) {
+        game->start(mode);
+        pause();
+        ASSERT_THAT(shown<Sprite>(), Contains(promotion()));
+        EXPECT_FLOAT_EQ(promotion()->contentSize().width * promotion()->scale().x, 320);
+        game->takeSent();
+        game->tap(kOnPromotion + Vec2{165, 0});
+        EXPECT_THAT(game->takeSent(), IsEmpty());
+        game->tap(kOnPromotion + Vec2{155, 0});
+        EXPECT_THAT(game->takeSent(), ElementsAre(moreGame(R"("IdMoreGame":"https://example.org")")));
+        tapThrough(at::kPauseHome + kShiftBelowPromotion);
+        EXPECT_EQ(state().scene, "menu");
+    }
+}
+
+TEST_F(RemoteFilesTest, ABrokenOrAbsurdPictureIsNoPicture) {
+    server.serve(kSwitch, ok("true"));
+    const std::string sound = blankPng(64, 32);
+    const struct {
+        const char* what;
+        std::string response;
+        bool isKept = false;
+    } cases[] = {
+        {"a sound one", ok(sound), true},
+        {"an error page", WebServer::response(404, sound)},
+        {"text", ok("<html>Sign in</html>")},
+        {"only a header", ok(sound.substr(0, 40))},
+        {"too wide to decode", ok(blankPng(kMaxImageSide + 1, 1))},
+        {"so tall that it would hide the buttons", ok(blankPng(1, 100))},
+    };
+    for (const auto& [what, response, isKept] : cases) {
+        server.serve(kPicture, response);
+        launchAndHear(kTextFiles + 1);
+        EXPECT_EQ(promotion() != nullptr, isKept) << what;
+    }
+}
+
+TEST_F(RemoteFilesTest, TheUpdateNoticeEndsAnySceneAtOnceAndForGood) {
+    server.serve(kUpdate, ok("true"));
+    const std::pair<const char*, std::function<bool()>> moments[] = {
+        {"in the menu", [] { return state().scene == "menu"; }},
+        {"during a fade",
+         [this] {
+             game->tap(at::kArcadeMode);
+             game->frames(10);
+             return stage().isFading();
+         }},
+        {"with a shot in flight",
+         [this] {
+             game->start(Mode::Arcade);
+             game->tap(kScreenCentre);
+             return play().flying;
+         }},
+    };
+    for (const auto& [moment, reach] : moments) {
+        SCOPED_TRACE(moment);
+        {
+            const auto held = server.holdBack();
+            launchAfresh();
+            ASSERT_TRUE(reach());
+        }
+        hear(kTextFiles);
+        EXPECT_EQ(state().scene, "update");
+        EXPECT_FALSE(stage().isFading());
+
+        game->frames(10 * kPanelSteps);
+        game->back();
+        for (const Vec2 point : {at::kPuzzleMode, at::kQuit, at::kPause}) game->tap(point);
+        EXPECT_EQ(state().scene, "update");
+        EXPECT_THAT(game->takeSent(), IsEmpty());
+        EXPECT_THAT(game->takeSounds(), IsEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace zelvor
