@@ -60,7 +60,7 @@ bool TargetBallActionPuzzle::initEntity() {
     addFlash();
     addCeilingLine();
     initInitialArrGame();
-    rememberLevelForMap(level);
+    rememberLevelForMap(level);  // first, so that a refusal too leads back to this part of the map
     if (!loadLevelGame(level + 1)) return false;
 
     ActionPuzzleScene::getInstance()->setCountBird(birdsLeft);
@@ -111,7 +111,7 @@ void TargetBallActionPuzzle::InitInitialBallTarget(const LevelFile::Item& start)
 void TargetBallActionPuzzle::initScoreStarGame() {
     const int shots = ActionPuzzleScene::getInstance()->getCountShootBall();
     const auto balls = static_cast<float>(shots + std::ssize(ballsInGrids()));
-    // Fused on purpose: rounding the product first would move some levels' score by one.
+    // Fused, so that the sum is rounded only once before it is cut to an int.
     const float score =
         std::fma(balls * kPoppedShare, float{Item::kPopPoints}, balls * kDroppedShare * Item::kFallPoints);
     score3Star = Value(static_cast<double>(score)).asInt();
