@@ -129,14 +129,14 @@ TEST_F(ScrollViewTest, ResistsAtItsEndsAndSpringsBack) {
     swipe({0, 200}, kSlowly);
     EXPECT_THAT(view->offset(), AllOf(Gt(0), Lt(100)));
     game->frames(kToRest);
-    EXPECT_NEAR(view->offset(), 0, 0.5);
+    EXPECT_EQ(view->offset(), 0);
 
     view->jumpTo(kFurthest + 100);
     swipe({0, -90}, 1);
     game->frames(5);
     EXPECT_THAT(view->offset(), AllOf(Lt(kFurthest), Gt(kFurthest - 250)));
     game->frames(kToRest);
-    EXPECT_NEAR(view->offset(), kFurthest, 0.5);
+    EXPECT_EQ(view->offset(), kFurthest);
 }
 
 TEST_F(ScrollViewTest, JumpsNoFurtherThanItsEnds) {

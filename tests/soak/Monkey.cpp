@@ -62,7 +62,7 @@ void Monkey::seed(std::uint32_t value) {
 }
 
 void Monkey::makeMove() {
-    if (oneIn(kMovesPerMood)) isWild_ = !isWild_;
+    if (oneIn(kMovesPerMood)) mood_ = oneOf(std::array{Mood::Sharp, Mood::Clumsy, Mood::Wild});
     if (runningLayer<MenuScene>() && state().scene == "update" && oneIn(kMovesOnUpdateScreen)) relaunch();
     (this->*chooseMove().make)();
 }
@@ -70,7 +70,7 @@ void Monkey::makeMove() {
 // Choosing
 
 const Monkey::Move& Monkey::chooseMove() {
-    const auto weight = isWild_ ? &Move::weightWhenWild : &Move::weightWhenCalm;
+    const auto weight = mood_ == Mood::Wild ? &Move::weightWhenWild : &Move::weightWhenCalm;
     int total = 0;
     for (const Move& move : kMoves) total += move.*weight;
     int draw = whim_.below(total);
@@ -134,7 +134,7 @@ void Monkey::playOn() {
     if (!scene || scene->childByTag(kTagPopup)) {
         tap(anyButton());
     } else if (!scene->getShot()->isMovingBall()) {
-        tap(goodAim());
+        tap(mood_ == Mood::Clumsy ? kScreenCentre : goodAim());
     }
 }
 

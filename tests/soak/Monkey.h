@@ -4,8 +4,7 @@
 
 namespace zelvor {
 
-/// Does to the game whatever a player, a host or a server can, at any moment. It has two moods: calm, it
-/// plays to win; wild, it is all fingers.
+/// Does to the game whatever a player, a host or a server can, at any moment. Its mood comes and goes.
 class Monkey : public GameTest {
 protected:
     /// The seed decides both the monkey's moves and the game's deals.
@@ -15,6 +14,12 @@ protected:
     long steps = 0;
 
 private:
+    enum class Mood {
+        Sharp,   ///< calm, and plays to win
+        Clumsy,  ///< calm, and piles its shots up in the middle
+        Wild,    ///< all fingers
+    };
+
     struct Move {
         void (Monkey::*make)();
         int weightWhenCalm;
@@ -54,7 +59,7 @@ private:
     void relaunch();
 
     Random whim_;
-    bool isWild_ = false;
+    Mood mood_ = Mood::Sharp;
     std::map<Finger, Vec2> fingerPlaces_;
 };
 
