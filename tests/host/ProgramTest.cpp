@@ -28,11 +28,12 @@ protected:
         const Path copy = directory.path() / "zelvor";
         if (!exists(copy)) copy_file(programDirectory() / "zelvor", copy);
         if (!exists(directory.path() / "resources")) linkResources(directory.path() / "resources");
-        program.emplace(Process::Words{desktop.variable(), "SDL_VIDEODRIVER=x11",
-                                       "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
-                                       "SDL_AUDIODRIVER=none", "XDG_DATA_HOME=" + dataHome_.string(),
-                                       "PATH=" + browser.directory().string(),
-                                       "ZELVOR_REMOTE_URL=", "ZELVOR_STORE_URL=" + storePage, copy});
+        // Looking for a session bus would start one, and D-Bus leaks when that fails.
+        program.emplace(Process::Words{
+            desktop.variable(), "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software",
+            "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_AUDIODRIVER=none", "DBUS_SESSION_BUS_ADDRESS=disabled:",
+            "XDG_DATA_HOME=" + dataHome_.string(), "PATH=" + browser.directory().string(),
+            "ZELVOR_REMOTE_URL=", "ZELVOR_STORE_URL=" + storePage, copy});
         awaitTwin(kWholeScreen);
     }
 
@@ -174,6 +175,8 @@ TEST_F(ProgramTest, TheRatePromptOpensTheStorePageAndIsRemembered) {
 
     EXPECT_EQ(browser.takeOpened(), storePage);
     EXPECT_TRUE(eventually([&] { return savedSetting(setting::kRatePrompt) == 6; }));
+    program->terminate();
+    expectCleanExit();
 }
 
 TEST(ProgramWithoutDisplayTest, SaysSoInOneLineAndFails) {
