@@ -39,7 +39,7 @@ std::string utf8Of(JNIEnv* env, jstring text) {
 
 /// Fire and forget: neither a host without the receiving method nor one that throws disturbs the game.
 void sendToHost(const std::string& envelope) {
-    const auto [env, bridgeClass] = *outermost;
+    auto [env, bridgeClass] = *outermost;
     jmethodID receive = env->GetStaticMethodID(bridgeClass, "receive", "(Ljava/lang/String;)V");
     if (!receive) {
         env->ExceptionClear();
