@@ -142,12 +142,13 @@ TEST_F(TouchTest, ATouchWhoseLiftWillNeverComeIsCancelled) {
 
 TEST_F(TouchTest, AHandlerMayRemoveAndAddListenersItsOwnIncluded) {
     Node* node = add();
-    input().listen(*node, TouchListener{.swallows = false, .began = [&, write = note("handler")](Vec2) {
-                                            node->removeFromParent();
-                                            input().listen(*scene, noteTouches("added"));
-                                            write();
-                                            return true;
-                                        }});
+    const auto handler = [&, write = note("handler")](Vec2) {
+        node->removeFromParent();
+        input().listen(*scene, noteTouches("added"));
+        write();
+        return true;
+    };
+    input().listen(*node, TouchListener{.swallows = false, .began = handler});
     input().listen(*node, noteTouches("removed"));
     game->tap(kAnywhere);
     EXPECT_THAT(takeNotes(), ElementsAre("handler"));

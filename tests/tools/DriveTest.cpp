@@ -56,12 +56,11 @@ TEST_F(ScriptTest, StateHasTheMembersOfEachMode) {
 }
 
 TEST_F(ScriptTest, FireLandsAShotAndStateShowsItOnce) {
-    replaceResource(
-        LevelFile::resourceName(1),
-        formatPropertyList(LevelFile{.shots = 9,
-                                     .items = {{{0, 0}, kTypeItemBallNormal, 6},
-                                               {{0, 1, kTypeArrContainerBallTwo}, kTypeItemBallBird}}}
-                               .write()));
+    const LevelFile::Item ball{{0, 0}, kTypeItemBallNormal, 6};
+    const LevelFile::Item bird{{0, 1, kTypeArrContainerBallTwo}, kTypeItemBallBird};
+    const LevelFile level{.shots = 9, .items = {ball, bird}};
+    replaceResource(LevelFile::resourceName(1), formatPropertyList(level.write()));
+
     const Value seen = stateAfter("start action 1\nfire 0");
     const ValueList balls{ValueList{0, 0, 0, 6}, ValueList{0, 5, 0, 6}, ValueList{1, 1, 1, -1}};
     EXPECT_EQ(seen["balls"], Value(balls));
@@ -87,9 +86,12 @@ TEST_F(ScriptTest, FingersAreToldApart) {
     EXPECT_EQ(stateAfter("down 240 400 1\ncancel\nup 240 400 1")["flying"], Value(true));
 }
 
-TEST_F(ScriptTest, TapsAndTheBackKeyWorkTheScreens) {
+TEST_F(ScriptTest, DuringAFadeTheSceneIsTheIncomingOne) {
     EXPECT_EQ(stateAfter("tap 240 520")["scene"], Value("puzzle-select"));
-    EXPECT_EQ(stateAfter("frames 30\ntap 48 764\nframes 30\nback")["popups"], Value(ValueList{1}));
+}
+
+TEST_F(ScriptTest, StateShowsPopupsAndWhatWasSentToTheHost) {
+    EXPECT_EQ(stateAfter("back")["popups"], Value(ValueList{int{kTypePopupExitGame}}));
     EXPECT_EQ(stateAfter("frames 80\ntap 145 344")["sent"],
               Value(ValueList{Message{message::kExitGame, ValueMap()}.toEnvelope()}));
 }
