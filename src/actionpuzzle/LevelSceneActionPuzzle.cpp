@@ -115,7 +115,7 @@ void LevelSceneActionPuzzle::handleInitScrollView() {
     settings().flush();
 }
 
-void LevelSceneActionPuzzle::backMenuScene() {
+void LevelSceneActionPuzzle::backMenuScene() const {
     settings().setFloat(setting::kMapOffset, getPosYScrollView());
     settings().flush();
     stage().replaceScene(MenuScene::scene(), kScreenFadeSeconds);

@@ -28,7 +28,7 @@ private:
     void initItem(Vec2 place, Node& page);
     void handleInitScrollView();
     void ScrollViewTouchEvent(TouchPhase phase) { guardTaps(phase, getPosYScrollView()); }
-    void backMenuScene();
+    void backMenuScene() const;
 
     std::vector<int> levelStars;
     int cellCount = 0;

@@ -23,8 +23,8 @@ struct StarFile {
 
     std::vector<int> loadAll() const {
         const Value file = saveFiles().read(name);
-        std::vector<int> stars;
-        for (int level = 0; level < levelCount; ++level) stars.push_back(starsIn(file, level));
+        std::vector<int> stars(static_cast<std::size_t>(levelCount));
+        for (int level = 0; int& saved : stars) saved = starsIn(file, level++);
         return stars;
     }
 

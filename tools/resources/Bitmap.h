@@ -37,7 +37,9 @@ public:
     void save(const Path& file) const;
 
 private:
-    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
+    std::size_t indexOf(int x, int y) const {
+        return static_cast<std::size_t>(std::ptrdiff_t{y} * width_ + x);
+    }
 
     int width_ = 0;
     int height_ = 0;

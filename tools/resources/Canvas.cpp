@@ -96,7 +96,8 @@ Bitmap Canvas::toBitmap() const {
     Bitmap bitmap(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
     for (int y = 0; y < bitmap.height(); ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
-                                                                 y * cairo_image_surface_get_stride(surface));
+                                                                 std::ptrdiff_t{y} *
+                                                                     cairo_image_surface_get_stride(surface));
         for (int x = 0; x < bitmap.width(); ++x) bitmap.at(x, y) = straighten(row[x]);
     }
     return bitmap;

@@ -40,7 +40,7 @@ void Input::touchBegan(Finger finger, Vec2 point) {
     touches_[finger] = std::move(touch);
 }
 
-void Input::notify(Touch touch, Handler handler) {
+void Input::notify(const Touch& touch, Handler handler) {
     for (const auto& entry : touch.claimants) {
         const auto listener = entry.listener.lock();
         if (listener && *listener.*handler) (*listener.*handler)(touch.point);
@@ -51,7 +51,7 @@ void Input::touchMoved(Finger finger, Vec2 point) {
     const auto touch = touches_.find(finger);
     if (touch == touches_.end()) return;
     touch->second.point = point;
-    notify(touch->second, &TouchListener::moved);
+    notify(Touch(touch->second), &TouchListener::moved);
 }
 
 void Input::touchEnded(Finger finger, Vec2 point) {
@@ -61,7 +61,7 @@ void Input::touchEnded(Finger finger, Vec2 point) {
 }
 
 void Input::touchCancelled(Finger finger) {
-    if (auto touch = touches_.extract(finger)) notify(std::move(touch.mapped()), &TouchListener::cancelled);
+    if (auto touch = touches_.extract(finger)) notify(touch.mapped(), &TouchListener::cancelled);
 }
 
 void Input::cancelAllTouches() {

@@ -65,7 +65,7 @@ private:
 
     template <class Listener>
     static void add(Listeners<Listener>& listeners, Node& owner, Listener listener);
-    static void notify(Touch touch, Handler handler);
+    static void notify(const Touch& touch, Handler handler);
 
     Listeners<TouchListener> touchListeners_;
     Listeners<KeyListener> keyListeners_;

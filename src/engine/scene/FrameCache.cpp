@@ -96,7 +96,7 @@ FramePtr FrameCache::wholeImage(const std::string& fileName) {
 }
 
 FramePtr decodeFrame(std::string_view bytes) {
-    const auto image = decodeImage(bytes);
+    auto image = decodeImage(bytes);
     if (!image) return nullptr;
     const Texture texture{.name = "a decoded picture", .load = [image] { return image; }, .isDense = false};
     return wholeFrame(frozen(texture), image->size());

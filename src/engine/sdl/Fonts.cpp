@@ -21,7 +21,7 @@ public:
 
     FramePtr rasterise(const std::string& text) const override {
         constexpr SDL_Color kWhite{255, 255, 255, 255};
-        const auto image = Image::adopt(TTF_RenderUTF8_Blended(font_.get(), text.c_str(), kWhite));
+        auto image = Image::adopt(TTF_RenderUTF8_Blended(font_.get(), text.c_str(), kWhite));
         if (!image) return nullptr;
         const Rect bounds{0, inPoints(baselineOf(text) - image->height()), inPoints(image->width()),
                           inPoints(image->height())};
