@@ -46,7 +46,7 @@ public:
     int ceilingRow() const { return ceilingRow_; }
     /// Below this row there are no balls.
     int lastRow() const { return lastRow_; }
-    int columnsOf(int row) const { return columns_[static_cast<std::size_t>(row % 2)]; }
+    int columnsOf(int row) const { return columns_[row % 2 == 0 ? 0 : 1]; }
     bool isInside(Spot spot) const { return columnOf(spot) < columnsOf(rowOf(spot)); }
     const Slot& operator[](Spot spot) const { return slots_[static_cast<std::size_t>(spot)]; }
     Spot spotCount() const { return static_cast<Spot>(slots_.size()); }

@@ -28,16 +28,11 @@ Vec2 placeOfField() {
 
 }  // namespace
 
-std::string nameOf(Mode mode) {
-    return mode == Mode::Puzzle ? "puzzle" : "action";
-}
-
-Deal::Deal(Harness& game, Level level, std::uint32_t seed) : game_(game) {
-    chance().seed(seed);
-    game_.start(level.mode, level.number);
-    const std::string name = nameOf(level.mode) + " " + std::to_string(level.number);
-    if (!runningLayer<PlayScene>()) throw std::runtime_error("the game refuses " + name);
-    script_ = "seed " + std::to_string(seed) + "\nstart " + name + "\n";
+Deal::Deal(Harness& game, Level level, int seed)
+    : game_(game), seed_(seed), script_("seed " + std::to_string(seed) + "\nstart " + level.name() + "\n") {
+    chance().seed(static_cast<std::uint32_t>(seed));
+    game_.start(level.campaign.mode, level.number);
+    if (!runningLayer<PlayScene>()) throw std::runtime_error("the game refuses " + level.name());
 }
 
 void Deal::shoot(Shot shot) {
@@ -61,8 +56,9 @@ void Deal::wait() {
     script_ += "frames " + std::to_string(steps) + "\n";
 }
 
-void Deal::playOut() {
+bool Deal::playOut() {
     while (!popup()) shoot(chooseShot(scene()));
+    return isWon();
 }
 
 bool Deal::isWon() const {
@@ -72,6 +68,14 @@ bool Deal::isWon() const {
 
 int Deal::stars() const {
     return scene().getCountStarPuzzleGame();
+}
+
+std::optional<Deal> findWin(Harness& game, Level level, int leastStars) {
+    for (int seed = 1; seed <= kDealsPerLevel; ++seed) {
+        Deal deal(game, level, seed);
+        if (deal.playOut() && deal.stars() >= leastStars) return deal;
+    }
+    return std::nullopt;
 }
 
 }  // namespace zelvor

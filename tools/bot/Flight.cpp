@@ -108,7 +108,7 @@ Board Landing::after(int colour) const {
 }
 
 Flights::Flights(const PlayScene& scene, const Board& board) {
-    BallShooter* tracer = make<BallShooter>(scene.getShot()->getWalls());
+    auto* tracer = make<BallShooter>(scene.getShot()->getWalls());
     const float top = ceilingY(board);
     for (int degrees = -kWidestAngle; degrees <= kWidestAngle; ++degrees) {
         const auto angle = static_cast<float>(degrees);

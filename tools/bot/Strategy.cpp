@@ -1,6 +1,7 @@
 #include "bot/Strategy.h"
 
 #include <algorithm>
+#include <span>
 
 #include "bot/Flight.h"
 
@@ -27,7 +28,7 @@ struct Option {
 };
 
 float costOfItem(Board::Slot item) {
-    return item.is(kTypeItemBallBird) ? kBirdCost : 1 + kMealCost * item.meals;
+    return item.is(kTypeItemBallBird) ? kBirdCost : 1 + kMealCost * static_cast<float>(item.meals);
 }
 
 /// Each group of a colour takes a shot to clear, and a lone ball two.

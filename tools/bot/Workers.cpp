@@ -14,18 +14,19 @@ namespace {
 /// The whole life of a worker. It leaves without unwinding, since what it has inherited is its parent's.
 [[noreturn]] void work(const Job& job, int number, const Path& result) {
     try {
-        const TemporaryDirectory saves;
-        Harness game({saves.path()});
-        if (const auto error = replaceFile(result, job(game, number))) throw std::system_error(error, result);
+        const TemporaryDirectory own;
+        Harness game({own.path() / "saves", linkResources(own.path() / "resources")});
+        writeText(result, job(game, number));
     } catch (const std::exception& fault) {
         std::cerr << fault.what() << '\n';
+        std::_Exit(EXIT_FAILURE);
     }
     std::_Exit(EXIT_SUCCESS);
 }
 
 }  // namespace
 
-std::vector<std::string> runJobs(int first, int last, const Job& job) {
+std::string runJobs(int first, int last, const Job& job) {
     const TemporaryDirectory results;
     const auto resultOf = [&](int number) { return results.path() / std::to_string(number); };
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
@@ -36,13 +37,17 @@ std::vector<std::string> runJobs(int first, int last, const Job& job) {
     while (wait(nullptr) > 0) continue;
 
     // However a worker fails, even to start, it leaves no result.
-    std::vector<std::string> texts;
+    std::string joined;
     for (int number = first; number <= last; ++number) {
-        auto text = readFile(resultOf(number));
+        const auto text = readFile(resultOf(number));
         if (!text) throw std::runtime_error("job " + std::to_string(number) + " has failed");
-        texts.push_back(std::move(*text));
+        joined += *text;
     }
-    return texts;
+    return joined;
+}
+
+void writeText(const Path& path, const std::string& text) {
+    if (const auto error = replaceFile(path, text)) throw std::system_error(error, path);
 }
 
 }  // namespace zelvor
