@@ -69,7 +69,8 @@ void ItemActionPuzzle::setTypeItemBall(ccTypeItemBall kind) {
 
     const Look& look = kLooks[kind];
     if (look.appearsLate) {
-        scheduleOnce(kPictureDelay, [this, &look] { setFrame(look.frame); });
+        delayedFrameName = look.frame;
+        scheduleOnce(kPictureDelay, [this] { setFrameDelayTime(); });
     } else if (look.frame) {
         setFrame(look.frame);
     }

@@ -44,6 +44,7 @@ public:
 private:
     void initEntity() override;
     void resetTypeItemBall() { typeItemBall = kTypeItemBallNormal; }
+    void setFrameDelayTime() { setFrame(delayedFrameName); }
 
     Action prepareToLeave();
     void handleBallDieWithType();
@@ -58,6 +59,7 @@ private:
     bool scoredFall = false;
     ccTypeItemBall typeItemBall = kTypeItemBallNormal;
     int countEaten = 0;
+    const char* delayedFrameName = nullptr;
     TaskHandle glide;
     TaskHandle pulse;
 };

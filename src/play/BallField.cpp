@@ -71,9 +71,11 @@ Cell BallField::beside(Cell cell, Side side) const {
 }
 
 Cell BallField::below(Cell cell, Side side) const {
-    const int leftColumn = cell.family == kTypeArrContainerBallOne ? cell.column - 1 : cell.column;
-    return {cell.row + rowOffsetBelow(cell.family), side == Side::Left ? leftColumn : leftColumn + 1,
-            otherFamily(cell.family)};
+    const int column = side == Side::Left ? cell.column : cell.column + 1;
+    if (cell.family == kTypeArrContainerBallOne) {
+        return {cell.row + rowOffsetOneToTwo(), column - 1, kTypeArrContainerBallTwo};
+    }
+    return {cell.row + rowOffsetTwoToOne(), column, kTypeArrContainerBallOne};
 }
 
 Cell BallField::above(Cell cell, Side side) const {

@@ -132,7 +132,10 @@ protected:
 private:
     using Pair = std::array<Cell, 2>;
 
-    int rowOffsetBelow(typeArrContainerBall family) const { return family == topType ? 0 : 1; }
+    // From a row of one family to the row of the other that lies just below it
+    int rowOffsetOneToTwo() const { return topType == kTypeArrContainerBallOne ? 0 : 1; }
+    int rowOffsetTwoToOne() const { return 1 - rowOffsetOneToTwo(); }
+
     Pair sidePair(Cell cell) const;
     Pair upperPair(Cell cell) const;
     Pair lowerPair(Cell cell) const;

@@ -24,7 +24,7 @@ TargetBallArcade::TargetBallArcade() : DescendingField(kRowsPerFamily, kCeilingR
 
 TargetBallArcade* TargetBallArcade::createEntity() {
     auto* field = make<TargetBallArcade>();
-    field->addFlash();
+    field->initEntity();
     return field;
 }
 

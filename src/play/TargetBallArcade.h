@@ -20,6 +20,8 @@ public:
     int GetScoreGame() const override { return score; }
 
 private:
+    void initEntity() { addFlash(); }
+
     // Dealing
     void InitInitialTargetBallsArcade();
     template <class Place>
