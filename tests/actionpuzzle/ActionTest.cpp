@@ -31,13 +31,6 @@ std::string gridOf(Rows rows) {
     return grid;
 }
 
-BaseBall* ballOf(int colour, Vec2 position) {
-    BaseBall* ball = BaseBall::createEntity();
-    ball->setIndexBallSprite(colour);
-    ball->setPosition(position);
-    return ball;
-}
-
 }  // namespace
 
 std::ostream& operator<<(std::ostream& stream, Place place) {
@@ -89,7 +82,7 @@ void ActionTest::shoot(int colour) {
 }
 
 bool ActionTest::touch(Vec2 point, Vec2 shotPosition, int colour) {
-    return field().checkCollissionWithBallBullet(point, ballOf(colour, shotPosition));
+    return field().checkCollissionWithBallBullet(point, shotAt(shotPosition, colour));
 }
 
 void ActionTest::land(Place place, int colour) {
@@ -102,16 +95,7 @@ void ActionTest::land(Place place, int colour) {
 }
 
 void ActionTest::reachCeiling(float x, int colour) {
-    field().InitBallWithBoundTop(ballOf(colour, {x, TargetBallActionPuzzle::kCeilingRowY}));
-}
-
-int ActionTest::stepsUntil(const std::function<bool()>& condition) {
-    constexpr int kPatience = 1000;
-    for (int steps = 0; steps < kPatience; ++steps) {
-        if (condition()) return steps;
-        game->frames(1);
-    }
-    throw std::runtime_error("it never happened");
+    field().InitBallWithBoundTop(shotAt({x, TargetBallActionPuzzle::kCeilingRowY}, colour));
 }
 
 BallShooter& ActionTest::shot() {

@@ -46,9 +46,6 @@ protected:
     void landAtMark(int colour) const { land(mark.value(), colour); }
     static void reachCeiling(float x, int colour);
 
-    /// Steps until the condition holds, and says how many steps that took.
-    int stepsUntil(const std::function<bool()>& condition);
-
     static TargetBallActionPuzzle& field() { return *shown<TargetBallActionPuzzle>().at(0); }
     static BallShooter& shot();
     static ItemActionPuzzle& itemAt(Place place);

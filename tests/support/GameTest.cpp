@@ -50,6 +50,22 @@ void GameTest::drag(Vec2 from, Vec2 to, int steps) {
     input().touchEnded(0, to);
 }
 
+int GameTest::stepsUntil(const std::function<bool()>& condition) {
+    constexpr int kPatience = 120 * 60;
+    for (int steps = 0; steps < kPatience; ++steps) {
+        if (condition()) return steps;
+        game->frames(1);
+    }
+    throw std::runtime_error("it never happened");
+}
+
+BaseBall* GameTest::shotAt(Vec2 place, int colour) {
+    BaseBall* shot = BaseBall::createEntity();
+    shot->setPosition(place);
+    shot->setIndexBallSprite(colour);
+    return shot;
+}
+
 std::vector<std::string> GameTest::takeSentNames() {
     auto texts = game->takeSent();
     for (std::string& text : texts) text = Message::fromEnvelope(text).value().name;

@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "harness/Harness.h"
 #include "harness/TemporaryDirectory.h"
+#include "play/BaseBall.h"
 
 namespace zelvor {
 
@@ -70,6 +72,11 @@ protected:
     void tapThrough(Vec2 point);
     /// Drags a finger at an even pace and lifts it; it does not step after that.
     void drag(Vec2 from, Vec2 to, int steps);
+    /// Steps until the condition holds, and says how many steps that took. Throws if it never does.
+    int stepsUntil(const std::function<bool()>& condition);
+
+    /// A stand-in for the flying ball, to offer to a field.
+    static BaseBall* shotAt(Vec2 place, int colour);
 
     static GameState state() { return GameState::observe(); }
     static PlayState play() { return state().play.value(); }

@@ -6,20 +6,11 @@
 namespace zelvor {
 namespace {
 
-constexpr int kMostSteps = 120 * 60;
-
 std::vector<Placement> drawnBalls(std::string_view grid) {
     auto balls = readGrid(grid);
     std::erase_if(balls,
                   [](const Placement& ball) { return ball.colour < 0 || ball.colour >= kColourCount; });
     return balls;
-}
-
-BaseBall* shotAt(Vec2 place, int colour) {
-    BaseBall* shot = BaseBall::createEntity();
-    shot->setPosition(place);
-    shot->setIndexBallSprite(colour);
-    return shot;
 }
 
 }  // namespace
@@ -70,13 +61,6 @@ void PlayTest::lose() {
     const Cell lowest{field().rowsOf(kTwo) - 1, 4, otherFamily(topFamily())};
     field().InitInitialBallTarget(lowest.row, lowest.column, lowest.family, 1);
     touchBall(lowest, {0, -30}, 2);
-}
-
-int PlayTest::stepsUntil(const std::function<bool()>& done) {
-    int steps = 0;
-    for (; !done() && steps < kMostSteps; ++steps) game->frames(1);
-    EXPECT_LT(steps, kMostSteps) << "waited in vain";
-    return steps;
 }
 
 std::string PlayTest::tidy(std::string_view grid) {

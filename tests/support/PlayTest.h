@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,9 +52,6 @@ protected:
     void win();
     /// Loses the play at hand, by a shot that sticks below the last row.
     void lose();
-
-    /// How many steps it takes until `done`; fails the test if it never is.
-    int stepsUntil(const std::function<bool()>& done);
 
     static DescendingField& field() { return *shown<DescendingField>().at(0); }
     /// The field as a drawing, in the form that `tidy` gives.
