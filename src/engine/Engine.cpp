@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 /// Even with nothing to do, wake now and then: a signal need not end the wait for events.
-constexpr std::chrono::milliseconds kBackgroundNap{250};
+constexpr std::chrono::milliseconds kIdleNap{250};
 
 Engine* instance = nullptr;
 
@@ -50,11 +50,19 @@ Window* Engine::window() const {
 void Engine::runFrameLoop() {
     const auto now = FrameClock::Clock::now;
     while (!quitting_) {
-        window()->handleEvents(looping_ ? clock_.timeToNextStep(now()) : kBackgroundNap);
+        window()->handleEvents(looping_ ? clock_.timeToNextStep(now()) : kIdleNap);
         const int steps = looping_ ? clock_.takeDueSteps(now()) : 0;
         for (int taken = 0; taken < steps; ++taken) step();
         if (steps > 0) window()->show(draw());
     }
+}
+
+void Engine::holdUntil(const std::function<bool()>& isOver) {
+    while (!quitting_ && !isOver()) {
+        if (looping_) window()->show(draw());
+        window()->handleEvents(kIdleNap);
+    }
+    clock_.restart();
 }
 
 void Engine::step() {
@@ -81,7 +89,7 @@ void Engine::enterForeground() {
 
 void Engine::startFrameLoop() {
     looping_ = true;
-    forgetElapsedTime();
+    clock_.restart();
 }
 
 // clang-format off

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/bridge/MessageBridge.h"
@@ -46,13 +47,13 @@ public:
     bool launch();
     /// Steps and draws in real time in the window, until `quit`.
     void runFrameLoop();
+    /// Goes on drawing and passing on events, but lets no game time pass, until `isOver` or `quit`.
+    void holdUntil(const std::function<bool()>& isOver);
     /// One step of game time, unless the frame loop is stopped.
     void step();
     DrawList draw() const;
     void enterBackground();
     void enterForeground();
-    /// Keeps the time spent outside the loop, as in a dialog, from being caught up.
-    void forgetElapsedTime() { clock_.restart(); }
     void quit() { quitting_ = true; }
     void setView(std::unique_ptr<View> view) { services_.view = std::move(view); }
     /// Null if the view is no window.

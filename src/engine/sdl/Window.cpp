@@ -14,8 +14,6 @@ namespace {
 constexpr Finger kMouseFinger = -1;
 constexpr int kSmallestWidth = 120;
 constexpr int kSmallestHeight = 200;
-/// A held game changes only on an event, but a signal need not end the wait for one.
-constexpr std::chrono::milliseconds kHeldNap{250};
 
 void request(const SurfaceAttributes& surface) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, surface.red);
@@ -112,14 +110,6 @@ void Window::handleEvents(std::chrono::milliseconds longest) {
     } while (SDL_PollEvent(&event));
 }
 
-void Window::holdUntil(const std::function<bool()>& isOver) {
-    while (!closing_ && !isOver()) {
-        if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) show(Engine::get().draw());
-        handleEvents(kHeldNap);
-    }
-    Engine::get().forgetElapsedTime();
-}
-
 Vec2 Window::fromShares(float across, float down) const {
     return {across * designSize().width, (1 - down) * designSize().height};
 }
@@ -165,7 +155,6 @@ void Window::handle(const SDL_Event& event) {
             handleWindowEvent(event.window.event);
             break;
         case SDL_QUIT:  // the close button, SIGTERM and SIGINT
-            closing_ = true;
             Engine::get().quit();
             break;
         default:

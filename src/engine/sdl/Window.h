@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -36,9 +35,6 @@ public:
 
     /// Sleeps until something happens, for `longest` at most, and passes on all that has.
     void handleEvents(std::chrono::milliseconds longest);
-    /// Goes on drawing and passing on events, but lets no game time pass, until `isOver` or the window is
-    /// closed.
-    void holdUntil(const std::function<bool()>& isOver);
 
 private:
     void open(const std::string& title, Size size, const SurfaceAttributes& surface);
@@ -49,7 +45,6 @@ private:
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
-    bool closing_ = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "host/desktop/Dialog.h"
 
 #include "engine/Engine.h"
-#include "engine/sdl/Window.h"
 #include "ui/Layout.h"
 
 namespace zelvor {
@@ -28,7 +27,7 @@ bool Dialog::ask(const Words& words) {
     input().cancelAllTouches();
     Input gameInput = std::exchange(input(), {});
     Dialog* dialog = stage().runningScene()->addChild(make<Dialog>(words));
-    Engine::get().window()->holdUntil([dialog] { return dialog->answer_.has_value(); });
+    Engine::get().holdUntil([dialog] { return dialog->answer_.has_value(); });
     dialog->removeFromParent();
     input() = std::move(gameInput);
     return dialog->answer_.value_or(false);
