@@ -8,11 +8,9 @@ namespace {
 
 constexpr float kItemScale = 0.519375f;
 constexpr float kEaterScale = 0.569375f;
-constexpr float kContactRadius = 33;
 /// Explosions show above everything, even a popup's veil.
 constexpr int kZBlast = 53;
 constexpr Size kRowBlastSize{1000, 90};
-constexpr int kLastMeal = 3;
 constexpr float kBirdSecondsPerPoint = 0.002f;
 constexpr Vec2 kOffScreen{1000, 1000};
 

@@ -19,6 +19,8 @@ public:
     static constexpr int kPopPoints = 20;
     static constexpr int kFallPoints = 30;
     static constexpr int kBonusPoints = 150;
+    static constexpr float kContactRadius = 33;
+    static constexpr int kLastMeal = 3;
 
     static ItemActionPuzzle* createEntity() { return create<ItemActionPuzzle>(); }
 

@@ -9,7 +9,6 @@
 namespace zelvor {
 namespace {
 
-constexpr float kWindowZoom = 0.8f;
 constexpr const char* kSheets[] = {"MainGame_1.plist", "MainGame_2.plist", "BallNewAnim.plist",
                                    "BallNormalAnim.plist"};
 

@@ -5,6 +5,9 @@
 
 namespace zelvor {
 
+/// The window opens at this share of the design size.
+inline constexpr float kWindowZoom = 0.8f;
+
 /// The game as the engine sees it.
 class ApplicationShell : private Application {
 private:

@@ -10,7 +10,6 @@
 namespace zelvor {
 namespace {
 
-constexpr std::size_t kSmallestMatch = 3;
 constexpr Picture kCeilingLine{"bound_line.png", {240, 709.75f}, kZCeilingLine};
 
 // Contact angles: a shot is offered the cell beside a ball past the first, the one above past the second.

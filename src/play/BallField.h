@@ -16,6 +16,8 @@ class BallField : public TargetBallBase {
 public:
     using Balls = std::vector<FieldBall*>;
 
+    static constexpr std::size_t kSmallestMatch = 3;
+
     void PauseGamePlay() override { pause(); }
     void ResumeGamePlay() override { resume(); }
     int RandomIndexTypeBall() override;

@@ -11,6 +11,7 @@ class BaseBall : public Sprite {
 public:
     /// What a ball has until it is given a colour; special items never are.
     static constexpr int kNoColour = -1;
+    static constexpr float kContactRadius = 34;
 
     static BaseBall* createEntity() { return create<BaseBall>(); }
 
@@ -42,7 +43,7 @@ protected:
     virtual void initEntity();
 
     Action dieAnimation;
-    float contactRadiusSq = 34 * 34;
+    float contactRadiusSq = kContactRadius * kContactRadius;
 
 private:
     void setImageBall();

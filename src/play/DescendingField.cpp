@@ -11,7 +11,6 @@ constexpr float kSpacingX = 43;
 constexpr float kRowStep = 37.3f;
 constexpr int kColsOne = 10;
 constexpr float kXOne = kScreenCentre.x - (kColsOne - 1) * kSpacingX / 2;
-constexpr float kBallRadius = 17;
 
 }  // namespace
 

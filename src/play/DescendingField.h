@@ -9,6 +9,9 @@ namespace zelvor {
 /// `onBallPopped` and `onGroupRemoved`.
 class DescendingField : public BallField {
 public:
+    /// How far below its centre a ball meets the death line.
+    static constexpr float kBallRadius = 17;
+
     /// Lays out the cells with this family on top. No ball moves.
     void InitBallWithTypeArr(typeArrContainerBall top);
     /// Puts a new ball into a cell of a starting layout. Nothing is checked, matched or dropped.

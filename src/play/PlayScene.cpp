@@ -18,7 +18,7 @@ constexpr Picture kBottomPanels[] = {
 };
 constexpr Picture kDeathLine{"bound_line.png", {240, kDeathLineY}, kZDeathLine};
 constexpr Button kSwapButton{
-    "button_replaceBall.png", {361, 92}, kPriorityPlayButton, 0.75f, 0.85f, kZButton};
+    "button_replaceBall.png", PlayScene::kSwapPlace, kPriorityPlayButton, 0.75f, 0.85f, kZButton};
 constexpr Text kShotsText{25, {361, 128}, kZLabel};
 constexpr Vec2 kWaitingPlace{80, 133};
 

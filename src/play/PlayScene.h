@@ -11,6 +11,8 @@ namespace zelvor {
 /// swap and pause.
 class PlayScene : public Layer {
 public:
+    static constexpr Vec2 kSwapPlace{361, 92};
+
     /// The play scene of the mode chosen in the menu; null if none is.
     static PlayScene* ofChosenMode();
 

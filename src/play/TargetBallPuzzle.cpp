@@ -10,7 +10,6 @@
 namespace zelvor {
 namespace {
 
-constexpr int kRowsPerFamily = 6;
 constexpr float kStepDownSeconds = 0.6f;
 /// Before the win panel appears, so none of its buttons can get in first.
 constexpr float kSaveDelay = 0.55f;

@@ -9,6 +9,7 @@ namespace zelvor {
 class TargetBallPuzzle : public DescendingField {
 public:
     static constexpr float kCeilingRowY = 685;
+    static constexpr int kRowsPerFamily = 6;
     static constexpr int kShotsPerStep = 5;
 
     static TargetBallPuzzle* createEntity();

@@ -72,7 +72,7 @@ void printFigure(const char* name, double value) {
 
 void showFirstFrame(const Path& saves) {
     initialiseGame();
-    Engine engine({programDirectory() / "resources", saves});
+    Engine engine({builtResources(), saves});
     engine.launch();
     engine.window()->setIcon("icon.png");
     engine.step();

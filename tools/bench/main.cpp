@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 
+#include "app/ApplicationShell.h"
 #include "bench/Child.h"
 #include "bench/Measuring.h"
 #include "bench/Scenarios.h"
@@ -12,7 +13,6 @@ namespace zelvor {
 namespace {
 
 constexpr int kLaunches = 15;
-constexpr float kOpeningZoom = 0.8f;
 
 void playScenario(const std::string& name, const Path& saves) {
     const std::map<std::string, void (*)(const Path&)> scenarios{{"launch", showFirstFrame},
@@ -36,7 +36,7 @@ void measureAll() {
 
     std::vector<double> ratios(kLaunches);
     for (double& ratio : ratios) {
-        ratio = runScenario("launch").secondsToFirstLine / runBareWindow(kOpeningZoom).secondsToFirstLine;
+        ratio = runScenario("launch").secondsToFirstLine / runBareWindow(kWindowZoom).secondsToFirstLine;
     }
     printFigure("start_ratio", median(ratios));
 

@@ -9,11 +9,8 @@
 namespace zelvor {
 namespace {
 
-constexpr std::size_t kSmallestMatch = 3;
-constexpr int kLastMeal = 3;
-constexpr float kBallRadius = 17;
 /// A shot that lands in this screen row of a puzzle loses, even if it matches.
-constexpr int kOverflowRow = 12;
+constexpr int kOverflowRow = 2 * TargetBallPuzzle::kRowsPerFamily;
 
 Board::Slot plainBall(int colour) {
     return {.filled = true, .colour = static_cast<std::int8_t>(colour)};
@@ -69,7 +66,7 @@ int Board::columnNear(int row, float x) const {
 
 float Board::roomBelow(int row) const {
     if (!stepsDown()) return std::numeric_limits<float>::infinity();
-    return (positionOf(spotAt(row, 0)).y - kBallRadius - kDeathLineY) / spacing_.y;
+    return (positionOf(spotAt(row, 0)).y - DescendingField::kBallRadius - kDeathLineY) / spacing_.y;
 }
 
 // Cells
@@ -138,8 +135,8 @@ void Board::countShot() {
 
 void Board::react(Spot shot) {
     if (const auto eater = findAround(shot, kTypeItemBallEater)) {
-        destroy(++at(*eater).meals == kLastMeal ? Spots{shot, *eater} : Spots{shot});
-    } else if (const Spots group = groupOf(shot); group.size() >= kSmallestMatch) {
+        destroy(++at(*eater).meals == ItemActionPuzzle::kLastMeal ? Spots{shot, *eater} : Spots{shot});
+    } else if (const Spots group = groupOf(shot); group.size() >= BallField::kSmallestMatch) {
         pop(group);
     } else {
         stick(shot);

@@ -6,8 +6,6 @@
 namespace zelvor {
 namespace {
 
-constexpr int kSwapX = 361;
-constexpr int kSwapY = 92;
 /// Between two looks at a field that may be moving.
 constexpr int kGlanceSteps = 6;
 
@@ -37,8 +35,10 @@ Deal::Deal(Harness& game, Level level, int seed)
 
 void Deal::shoot(Shot shot) {
     if (shot.swapFirst) {
-        game_.tap({kSwapX, kSwapY});
-        script_ += "tap " + std::to_string(kSwapX) + " " + std::to_string(kSwapY) + "\n";
+        const Vec2 swap = PlayScene::kSwapPlace;
+        game_.tap(swap);
+        script_ +=
+            "tap " + std::to_string(std::lround(swap.x)) + " " + std::to_string(std::lround(swap.y)) + "\n";
     }
     game_.fire(static_cast<float>(shot.degrees));
     script_ += "fire " + std::to_string(shot.degrees) + "\n";

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "actionpuzzle/ItemActionPuzzle.h"
+
 namespace zelvor {
 namespace {
 
 using Spot = Board::Spot;
 
 constexpr int kWidestAngle = static_cast<int>(ControlPlayer::maxAngle);
-constexpr float kPuzzleContactRadius = 34;
-constexpr float kActionContactRadius = 33;
 
 struct Contact {
     float distance;  ///< along the step
@@ -35,7 +35,7 @@ std::optional<float> distanceToContact(Vec2 from, Vec2 to, Vec2 ball, float radi
 
 /// The balls that a step touches, in order. It can reach only those around the cell nearest to its middle.
 std::vector<Contact> contactsOf(const Board& board, Vec2 from, Vec2 to) {
-    const float radius = board.stepsDown() ? kPuzzleContactRadius : kActionContactRadius;
+    const float radius = board.stepsDown() ? BaseBall::kContactRadius : ItemActionPuzzle::kContactRadius;
     const Vec2 middle = (from + to) * 0.5f;
     const int middleRow = board.rowNear(middle.y);
     std::vector<Contact> contacts;
