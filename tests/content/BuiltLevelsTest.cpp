@@ -8,6 +8,7 @@
 #include "bot/Campaign.h"
 #include "engine/storage/PropertyList.h"
 #include "state/ManagerGame.h"
+#include "support/Clusters.h"
 #include "support/GameTest.h"
 
 namespace zelvor {
@@ -19,9 +20,6 @@ using testing::IsEmpty;
 using testing::Le;
 
 constexpr int kRowsOnScreen = 11;
-
-/// A cell as (screen row, column).
-using Spot = std::pair<int, int>;
 
 /// An action level, as its built file has it.
 struct Layout {
@@ -52,23 +50,15 @@ std::vector<Layout> layoutsOfPage(int page) {
     return layouts(kActionCampaign.firstLevelOf(page), kActionCampaign.lastLevelOf(page));
 }
 
-/// Takes a ball out of `cells`, with all that is joined to it.
-void removeCluster(std::map<Spot, ccTypeItemBall>& cells, int row, int column) {
-    if (!cells.erase({row, column})) return;
-    for (const int side : {-1, 1}) removeCluster(cells, row, column + side);
-    for (const int otherRow : {row - 1, row + 1}) {
-        for (const int side : {-1, 0}) removeCluster(cells, otherRow, column + row % 2 + side);
-    }
-}
-
 TEST(ActionLevels, EachHasBirdsAndPlainBallsThatHangAndIsLikeNoOther) {
     std::map<decltype(Layout::cells), int> seen;
-    for (Layout& level : layouts()) {
+    for (const Layout& level : layouts()) {
         SCOPED_TRACE(level.number);
         EXPECT_THAT(level.kinds, testing::IsSupersetOf({kTypeItemBallNormal, kTypeItemBallBird}));
         EXPECT_EQ(seen.emplace(level.cells, level.number).first->second, level.number);
-        for (int column = 0; column < LevelFile::kColumns; ++column) removeCluster(level.cells, 0, column);
-        EXPECT_THAT(level.cells, IsEmpty());
+        Spots spots;
+        for (const auto& [spot, kind] : level.cells) spots.insert(spot);
+        EXPECT_THAT(unhung(spots), IsEmpty());
     }
 }
 

@@ -74,7 +74,7 @@ protected:
     }
 
     SaveFiles programSaves() const { return SaveFiles(dataHome_ / "zelvor"); }
-    int savedSetting(const char* key) const { return Settings(programSaves()).getInt(key); }
+    int programSetting(const char* key) const { return Settings(programSaves()).getInt(key); }
 
     FakeBrowser browser;
     Desktop desktop;
@@ -120,10 +120,10 @@ TEST_F(ProgramTest, SigtermSavesTheSettingsAndExitsCleanly) {
     startProgram();
     click(at::kPuzzleMode);
     awaitTwin(kWholeScreen);
-    EXPECT_EQ(savedSetting(setting::kModeStarts), 0);
+    EXPECT_EQ(programSetting(setting::kModeStarts), 0);
     program->terminate();
     expectCleanExit();
-    EXPECT_EQ(savedSetting(setting::kModeStarts), 1);
+    EXPECT_EQ(programSetting(setting::kModeStarts), 1);
 }
 
 TEST_F(ProgramTest, ClicksLandRightInAResizedWindowAndEscapeIsTheBackKey) {
@@ -174,7 +174,7 @@ TEST_F(ProgramTest, TheRatePromptOpensTheStorePageAndIsRemembered) {
     click(kDialogFirstButton);
 
     EXPECT_EQ(browser.takeOpened(), storePage);
-    EXPECT_TRUE(eventually([&] { return savedSetting(setting::kRatePrompt) == 6; }));
+    EXPECT_TRUE(eventually([&] { return programSetting(setting::kRatePrompt) == 6; }));
     program->terminate();
     expectCleanExit();
 }

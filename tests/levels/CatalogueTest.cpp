@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "levels/LevelLayouts.h"
+#include "support/Clusters.h"
 
 namespace zelvor {
 namespace {
@@ -25,9 +26,6 @@ constexpr int kLevelWithAnOuterBall = 506;
 constexpr int kLastLevelOfFirstHalf = 240;
 constexpr int kLastEvenRowColumn = 9;
 
-/// A cell as (screen row, column); cells sort in reading order.
-using Spot = std::pair<int, int>;
-using Spots = std::set<Spot>;
 /// The colour of every ball of a layout.
 using Balls = std::map<Spot, int>;
 using LevelGroups = std::set<std::vector<int>>;
@@ -187,38 +185,6 @@ int lastColumn(int row) {
 
 int rowCount(const Spots& spots) {
     return spots.empty() ? 0 : spots.rbegin()->first + 1;
-}
-
-std::array<Spot, 6> neighbours(const Spot& spot) {
-    const auto [row, column] = spot;
-    const int left = column - 1 + row % 2;
-    return {{{row, column - 1},
-             {row, column + 1},
-             {row - 1, left},
-             {row - 1, left + 1},
-             {row + 1, left},
-             {row + 1, left + 1}}};
-}
-
-void moveCluster(Spot start, Spots& from, Spots& to) {
-    if (from.erase(start) == 0) return;
-    to.insert(start);
-    for (const Spot& next : neighbours(start)) moveCluster(next, from, to);
-}
-
-std::vector<Spots> clustersOf(Spots spots) {
-    std::vector<Spots> clusters;
-    while (!spots.empty()) moveCluster(*spots.begin(), spots, clusters.emplace_back());
-    return clusters;
-}
-
-/// The cells with no link to the top row.
-Spots unhung(const Spots& spots) {
-    Spots loose;
-    for (const Spots& cluster : clustersOf(spots)) {
-        if (cluster.begin()->first > 0) loose.insert(cluster.begin(), cluster.end());
-    }
-    return loose;
 }
 
 Spot mirrored(const Spot& spot) {

@@ -35,9 +35,6 @@ protected:
         game->frames(1);
     }
 
-    /// What is on the disk, without the flush that quitting would bring.
-    static int saved(const char* key) { return Settings(saveFiles()).getInt(key); }
-
     static constexpr const char* kRate = R"({"callbackRate":"rate"})";
     static constexpr const char* kRemind = R"({"callbackRate":"remind"})";
 };
@@ -76,7 +73,7 @@ TEST_F(RatePromptTest, DoesNotComeAtLaunchFromALevelScreenOrOnceTheMenuIsLeft) {
 TEST_F(RatePromptTest, RateIsSavedAndEndsThePrompts) {
     reachPrompt();
     reply(kRate);
-    EXPECT_EQ(saved("IS_ENABLE_SHOW_RATE_GAME"), 6);
+    EXPECT_EQ(savedSetting("IS_ENABLE_SHOW_RATE_GAME"), 6);
     EXPECT_FALSE(isPromptedAfterPlay());
 }
 
@@ -84,7 +81,7 @@ TEST_F(RatePromptTest, RemindIsSavedAndWaitsForTenMoreStarts) {
     reachPrompt();
     settings().flush();
     reply(kRemind);
-    EXPECT_EQ(saved("COUNT_PLAY_GAME"), 0);
+    EXPECT_EQ(savedSetting("COUNT_PLAY_GAME"), 0);
     for (int start = 1; start <= 10; ++start) EXPECT_EQ(isPromptedAfterPlay(), start == 10) << start;
 }
 

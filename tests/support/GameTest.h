@@ -66,6 +66,8 @@ protected:
     void replaceResource(const std::string& name, const std::optional<std::string>& bytes);
 
     Path savePath(const std::string& name) const { return options.dataDirectory / name; }
+    /// A setting as it is on disk now.
+    static int savedSetting(const std::string& key) { return Settings(saveFiles()).getInt(key); }
     static void writeFile(const Path& path, const std::string& bytes);
 
     /// Taps, and steps to the end of the fade that it starts.

@@ -83,8 +83,4 @@ std::string PlayTest::drawing(const std::vector<PlayState::Ball>& balls) {
     return text;
 }
 
-int PlayTest::savedSetting(const std::string& key) {
-    return Settings(saveFiles()).getInt(key);
-}
-
 }  // namespace zelvor

@@ -59,9 +59,6 @@ protected:
     static std::string tidy(std::string_view grid);
     static std::string drawing(const std::vector<PlayState::Ball>& balls);
 
-    /// A setting as it is on disk now.
-    static int savedSetting(const std::string& key);
-
 private:
     static typeArrContainerBall topFamily() { return field().screenRowOf({0, 0, kOne}) == 0 ? kOne : kTwo; }
 };
