@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace resources {
@@ -18,6 +19,7 @@ constexpr double kRingsFor = 6;           // A note is dropped after this many d
 constexpr double kFadeOut = 0.015;        // Seconds at the end of a note, so that it stops at exactly zero.
 constexpr double kLoudnessWindow = 0.05;  // Seconds over which the ear sums a short sound.
 constexpr double kHighestPeak = 0.6;      // Leaves room for two effects at once.
+constexpr double kSnapSharpness = 1.2;    // The Q of a snap's band: wide enough to sound like noise.
 
 // One sine of a voice. The higher ones are given less time, as in anything that is struck.
 struct Partial {
@@ -26,14 +28,24 @@ struct Partial {
     double lifetime;
 };
 
-// An instrument: its partials, and a slide from a multiple of the note's pitch onto the pitch itself.
+// A burst of noise at the stroke, band-passed around a multiple of the pitch: what makes a pop snap rather
+// than beep. Its lifetime is a share of the note's decay, as a partial's is.
+struct Snap {
+    double level = 0;
+    double centre = 1;
+    double lifetime = 1;
+};
+
+// An instrument: its partials, a slide from a multiple of the note's pitch onto the pitch itself, and a snap.
 struct Voice {
     std::vector<Partial> partials;
     double slideFrom = 1;
     double slideTime = 1;
+    Snap snap;
 };
 
 const Voice kDroplet{{{1, 1, 1}, {2, 0.12, 0.5}}, 0.4, 0.016};
+const Voice kBubble{kDroplet.partials, kDroplet.slideFrom, kDroplet.slideTime, {8, 4, 0.1}};
 const Voice kThump{{{1, 1, 1}}, 2.2, 0.008};
 const Voice kWoodBlock{{{1, 1, 1}, {2.4, 0.35, 0.45}, {4.1, 0.12, 0.25}}, 1.3, 0.004};
 const Voice kChime{{{1, 1, 1}, {2, 0.3, 0.7}, {3, 0.08, 0.4}, {4, 0.14, 0.2}}};
@@ -43,7 +55,7 @@ const Voice kSigh{{{1, 1, 1}, {2, 0.35, 0.8}, {3, 0.16, 0.55}, {4, 0.05, 0.3}}, 
 // clang-format off
 enum Pitch {
     C3 = 48, G3 = 55, C4 = 60, E4 = 64, F4 = 65, G4 = 67, A4 = 69,
-    C5 = 72, E5 = 76, G5 = 79, C6 = 84, E6 = 88, G6 = 91, C7 = 96
+    C5 = 72, E5 = 76, F5 = 77, G5 = 79, A5 = 81, C6 = 84, E6 = 88, G6 = 91, C7 = 96
 };
 // clang-format on
 
@@ -65,17 +77,17 @@ struct Effect {
 
 // clang-format off
 const Effect kEffects[] = {
-    // Three pops for the three balls of a match, over a soft thump.
-    {"destroyBall.wav", -15, {
+    // Three pops for the three balls of a match, over a soft thump. Heard most, so it stays below the tunes.
+    {"destroyBall.wav", -19, {
         {0.000, kThump, G3, 0.022, 0.5},
-        {0.000, kDroplet, G5, 0.026, 1.0},
-        {0.060, kDroplet, C6, 0.026, 0.8},
-        {0.115, kDroplet, E6, 0.030, 0.6},
+        {0.000, kBubble, G5, 0.026, 1.0},
+        {0.060, kBubble, C6, 0.026, 0.8},
+        {0.115, kBubble, E6, 0.030, 0.6},
         {0.130, kChime, C7, 0.050, 0.07},
     }},
     {"stick.wav", -20, {
-        {0, kWoodBlock, C5, 0.018, 1.0},
-        {0, kThump, C4, 0.016, 0.4},
+        {0, kWoodBlock, G5, 0.018, 1.0},
+        {0, kThump, C5, 0.016, 0.3},
     }},
     {"click_button.wav", -20, {
         {0.000, kWoodBlock, G5, 0.008, 0.8},
@@ -95,13 +107,14 @@ const Effect kEffects[] = {
         {0.80, kChime, G6, 0.12, 0.2},
         {0.90, kChime, C7, 0.14, 0.15},
     }},
-    // Down to rest: a shrug rather than a scolding.
+    // Down to rest: a shrug rather than a scolding. Like the tick, it keeps above 600 Hz, where a phone's
+    // speaker begins.
     {"lose.wav", -16, {
-        {0.00, kSigh, C5, 0.12, 0.9},
-        {0.20, kSigh, A4, 0.12, 0.9},
-        {0.40, kSigh, F4, 0.13, 0.9},
-        {0.66, kSigh, E4, 0.22, 0.8},
-        {0.66, kSigh, C3, 0.22, 0.35},
+        {0.00, kSigh, C6, 0.12, 0.9},
+        {0.20, kSigh, A5, 0.12, 0.9},
+        {0.40, kSigh, F5, 0.13, 0.9},
+        {0.66, kSigh, E5, 0.22, 0.8},
+        {0.66, kSigh, C4, 0.22, 0.35},
     }},
 };
 // clang-format on
@@ -126,13 +139,52 @@ double sampleOf(const Note& note, double time) {
     return sum * note.level;
 }
 
+// White noise from a fixed seed, so that every build makes the same files.
+class Noise {
+public:
+    double next() {
+        state_ = state_ * 1664525 + 1013904223;
+        return static_cast<double>(state_) / std::numeric_limits<std::uint32_t>::max() * 2 - 1;
+    }
+
+private:
+    std::uint32_t state_ = 1;
+};
+
+// A two-pole band-pass filter that lets its centre through at full strength.
+class BandPass {
+public:
+    explicit BandPass(double centre) : turn_(kFullTurn * centre / kSampleRate) {}
+
+    double filter(double in) {
+        const double out = gain_ * (in - in2_) + feedback1_ * out1_ + feedback2_ * out2_;
+        in2_ = std::exchange(in1_, in);
+        out2_ = std::exchange(out1_, out);
+        return out;
+    }
+
+private:
+    double turn_;
+    double alpha_ = std::sin(turn_) / (2 * kSnapSharpness);
+    double gain_ = alpha_ / (1 + alpha_);
+    double feedback1_ = 2 * std::cos(turn_) / (1 + alpha_);
+    double feedback2_ = (alpha_ - 1) / (1 + alpha_);
+    double in1_ = 0, in2_ = 0, out1_ = 0, out2_ = 0;
+};
+
 void play(const Note& note, Samples& mix) {
     const double length = note.decay * kRingsFor;
     const std::size_t first = samplesIn(note.start);
+    const Snap& snap = note.voice.snap;
+    Noise noise;
+    BandPass band(hertz(note.pitch) * snap.centre);
     mix.resize(std::max(mix.size(), first + samplesIn(length)));
     for (std::size_t i = 0; i < samplesIn(length); ++i) {
         const double time = static_cast<double>(i) / kSampleRate;
-        mix[first + i] += sampleOf(note, time) * std::min({time / kAttack, 1.0, (length - time) / kFadeOut});
+        const double burst =
+            snap.level * band.filter(noise.next()) * std::exp(-time / (note.decay * snap.lifetime));
+        mix[first + i] += (sampleOf(note, time) + burst * note.level) *
+                          std::min({time / kAttack, 1.0, (length - time) / kFadeOut});
     }
 }
 
