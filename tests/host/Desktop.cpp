@@ -80,10 +80,23 @@ std::string Desktop::variable() const {
     return "DISPLAY=:" + displayNumberIn(server_.output());
 }
 
-void Desktop::xdotool(Process::Words words) const {
+std::string Desktop::xdotool(Process::Words words) const {
     words.insert(words.begin(), {variable(), "xdotool"});
     Process tool(words);
     EXPECT_EQ(tool.exitStatus(), 0) << tool.output();
+    return tool.output();
+}
+
+/// xdotool tells it in lines such as WIDTH=384.
+Size Desktop::windowSize() const {
+    std::istringstream lines(
+        xdotool({"search", "--onlyvisible", "--name", "^Zelvor$", "getwindowgeometry", "--shell"}));
+    Size size;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("WIDTH=")) size.width = std::stof(line.substr(6));
+        if (line.starts_with("HEIGHT=")) size.height = std::stof(line.substr(7));
+    }
+    return size;
 }
 
 void Desktop::press(Vec2 point) const {
@@ -96,10 +109,15 @@ void Desktop::click(Vec2 point) const {
     release();
 }
 
-void Desktop::resizeWindow(Size pixels) {
-    window_ = pixels;
-    xdotool({"search", "--onlyvisible", "--name", "^Zelvor$", "windowsize", whole(pixels.width),
-             whole(pixels.height)});
+void Desktop::resizeWindow(Size asked, Size kept) {
+    xdotool({"search", "--onlyvisible", "--name", "^Zelvor$", "windowsize", whole(asked.width),
+             whole(asked.height)});
+    const auto isKept = [&] {
+        window_ = windowSize();
+        return window_.width == kept.width && window_.height == kept.height;
+    };
+    EXPECT_TRUE(eventually(isKept)) << "the window is " << whole(window_.width) << " by "
+                                    << whole(window_.height);
 }
 
 Desktop::Pixels Desktop::pixelsIn(Rect area) const {

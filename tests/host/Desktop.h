@@ -22,14 +22,17 @@ public:
     void release() const { xdotool({"mouseup", "1"}); }
     void click(Vec2 point) const;
     void typeEscape() const { xdotool({"key", "Escape"}); }
-    void resizeWindow(Size pixels);
+    /// Asks the window to be `asked`, and waits until it is `kept`.
+    void resizeWindow(Size asked, Size kept);
 
     Pixels pixelsIn(Rect area) const;
     /// What the window holds there if it shows that scene, drawn in software.
     Pixels pixelsIn(Rect area, const DrawList& scene) const;
 
 private:
-    void xdotool(Process::Words words) const;
+    /// Its output.
+    std::string xdotool(Process::Words words) const;
+    Size windowSize() const;
 
     TemporaryDirectory frameDirectory_;
     Process server_;

@@ -126,9 +126,10 @@ TEST_F(ProgramTest, SigtermSavesTheSettingsAndExitsCleanly) {
     EXPECT_EQ(programSetting(setting::kModeStarts), 1);
 }
 
-TEST_F(ProgramTest, ClicksLandRightInAResizedWindowAndEscapeIsTheBackKey) {
+TEST_F(ProgramTest, AResizedWindowKeepsItsShapeClicksLandRightAndEscapeIsTheBackKey) {
     startProgram();
-    desktop.resizeWindow({384, 320});
+    // Wider than it is tall: the game would be squashed. Only the height was changed, so that is kept.
+    desktop.resizeWindow({384, 320}, {192, 320});
     awaitTwin(kWholeScreen);
     desktop.click({20, 20});  // with no window manager, keys go where the pointer is
     pressEscape();

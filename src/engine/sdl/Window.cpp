@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/core/Environment.h"
 #include "engine/sdl/Hush.h"
@@ -42,7 +46,28 @@ void handleWindowEvent(Uint8 event) {
     }
 }
 
+/// The usable part of the window's display, less the window's frame; the asked size where it is unknown.
+PixelSize roomFor(SDL_Window* window, PixelSize requested) {
+    SDL_Rect usable;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return requested;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    return {usable.w - left - right, usable.h - top - bottom};
+}
+
 }  // namespace
+
+PixelSize keptWindowSize(Size design, PixelSize current, PixelSize requested, PixelSize room) {
+    // The smallest whole size of the design's shape: 3 by 5 for 480 by 800.
+    const auto across = static_cast<int>(design.width), down = static_cast<int>(design.height);
+    const PixelSize unit{across / std::gcd(across, down), down / std::gcd(across, down)};
+    PixelSize bound = requested;
+    if (requested.width == current.width && requested.height != current.height) bound.width = room.width;
+    if (requested.height == current.height && requested.width != current.width) bound.height = room.height;
+    const int units = std::min(std::min(bound.width, room.width) / unit.width,
+                               std::min(bound.height, room.height) / unit.height);
+    return {std::max(units, 1) * unit.width, std::max(units, 1) * unit.height};
+}
 
 Window::Window(const std::string& title, Size size, float zoom, const SurfaceAttributes& surface) {
     setDesignSize(size);
@@ -75,6 +100,7 @@ void Window::open(const std::string& title, Size size, const SurfaceAttributes& 
     if (!renderer) giveUp(SDL_GetError());
     renderer_ = std::make_unique<Renderer>(renderer);
     SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
+    SDL_GetWindowSize(window_, &size_.width, &size_.height);
     SDL_StopTextInput();
     SDL_ShowWindow(window_);
 }
@@ -108,6 +134,25 @@ void Window::handleEvents(std::chrono::milliseconds longest) {
     do {
         handle(event);
     } while (SDL_PollEvent(&event));
+}
+
+/// The design space is stretched over the whole window, so only a window of its shape keeps balls round.
+void Window::keepShape(PixelSize requested) {
+    // A size asked for again at once is one that the window manager insists on; fighting it would never end.
+    const bool insisted = requested == std::exchange(refused_, {});
+    const PixelSize allowed{std::max(requested.width, kSmallestWidth),
+                            std::max(requested.height, kSmallestHeight)};
+    const PixelSize kept = keptWindowSize(designSize(), size_, allowed, roomFor(window_, allowed));
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (kept == requested || insisted || (flags & SDL_WINDOW_FULLSCREEN) != 0) {
+        size_ = requested;
+        return;
+    }
+    refused_ = requested;
+    size_ = kept;
+    // A maximised window would take whatever shape the screen has; the largest of the game's own stands in.
+    if ((flags & SDL_WINDOW_MAXIMIZED) != 0) SDL_RestoreWindow(window_);
+    SDL_SetWindowSize(window_, kept.width, kept.height);
 }
 
 Vec2 Window::fromShares(float across, float down) const {
@@ -152,6 +197,9 @@ void Window::handle(const SDL_Event& event) {
             }
             break;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_RESIZED) {
+                keepShape({event.window.data1, event.window.data2});
+            }
             handleWindowEvent(event.window.event);
             break;
         case SDL_QUIT:  // the close button, SIGTERM and SIGINT
