@@ -20,15 +20,25 @@ Rect Label::reach() const {
     return Rect::centredOn({}, {2 * fontSize_ * static_cast<float>(text_.size()), 4 * fontSize_});
 }
 
+const SpriteFrame* Label::rasterised() {
+    if (!rasterised_ && font_ && !text_.empty()) rasterised_ = font_->rasterise(text_);
+    return rasterised_.get();
+}
+
+Size Label::textSize() {
+    const SpriteFrame* picture = rasterised();
+    return picture ? picture->size : Size{};
+}
+
 void Label::draw(DrawList& list, const Transform& toWorld) {
     if (!font_ || text_.empty() || !list.isOnScreen(toWorld, reach())) return;
-    if (!rasterised_) rasterised_ = font_->rasterise(text_);
-    if (!rasterised_) return;
+    const SpriteFrame* picture = rasterised();
+    if (!picture) return;
 
-    Rect bounds = rasterised_->bounds;
-    bounds.x -= anchor().x * rasterised_->size.width;
-    bounds.y -= anchor().y * rasterised_->size.height;
-    list.add(toWorld, bounds, rasterised_->texture, rasterised_->area, colour(), globalZ());
+    Rect bounds = picture->bounds;
+    bounds.x -= anchor().x * picture->size.width;
+    bounds.y -= anchor().y * picture->size.height;
+    list.add(toWorld, bounds, picture->texture, picture->area, colour(), globalZ());
 }
 
 }  // namespace engine

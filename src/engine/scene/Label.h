@@ -17,6 +17,9 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    /// The box of its capitals and digits, which its anchor refers to: as wide as the text, as tall as a
+    /// capital. Empty when it shows nothing.
+    Size textSize();
 
 protected:
     void draw(DrawList& list, const Transform& toWorld) override;
@@ -24,6 +27,8 @@ protected:
 private:
     /// A box that holds the text whatever its glyphs and anchor.
     Rect reach() const;
+    /// Its text as a picture, made once for each text; null when it shows nothing.
+    const SpriteFrame* rasterised();
 
     std::string text_;
     const Font* font_;
