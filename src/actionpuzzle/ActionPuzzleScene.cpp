@@ -23,6 +23,11 @@ constexpr Text hudText(float x) {
     return {20, {x, 763.5f}, kZLabel};
 }
 
+/// The middles of the top bar's plates, on which their labels are centred: the medallion of the bird icon
+/// takes the left end of its plate.
+constexpr float kBirdPlateMiddle = 107;
+constexpr float kLevelPlateMiddle = 358.5f;
+
 constexpr float kWaitAfterPan = 0.15f;
 /// During the pan the gun's balls and the shot count sink this far in global z, behind the panels.
 constexpr int kSinkDuringPan = 5;
@@ -84,8 +89,9 @@ void ActionPuzzleScene::addSurroundings() {
     addPauseButton({450, 770}, 0.68f, 0.7f)->setScale(0.75f);
     addSwapButton();
     addPictures(*this, kTopBar);
-    addChild(makeLabel(hudText(339), "Level"));
-    addChild(makeLabel(hudText(395.7f), std::to_string(ManagerGame::mLevelActionPuzzle + 1)));
+    centrePhrase({addChild(makeLabel(hudText(339), "Level")),
+                  addChild(makeLabel(hudText(395.7f), std::to_string(ManagerGame::mLevelActionPuzzle + 1)))},
+                 kLevelPlateMiddle);
     birdsLabel = addChild(makeLabel(hudText(112), ""));
 }
 
@@ -111,6 +117,7 @@ void ActionPuzzleScene::spendShot() {
 
 void ActionPuzzleScene::updateTextCountBird(int birdsLeft) {
     birdsLabel->setText(std::to_string(countBird - birdsLeft) + "/" + std::to_string(countBird));
+    centrePhrase({birdsLabel}, kBirdPlateMiddle);
 }
 
 // The star bar

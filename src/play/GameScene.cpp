@@ -20,6 +20,11 @@ constexpr Text hudText(float x) {
 
 }  // namespace
 
+void GameScene::setScoreGame(int score) {
+    scoreLabel->setText(std::to_string(score));
+    centrePhrase({scoreCaption, scoreLabel}, kScoreBox.position.x);
+}
+
 Scene* GameScene::createScene() {
     ManagerGame::isFinishedGame = false;
     GameScene* layer = getInstance();
@@ -52,8 +57,9 @@ void GameScene::addSurroundings() {
 
 void GameScene::initPuzzle() {
     addChild(makePicture(kLevelBox));
-    addChild(makeLabel(hudText(55), "Level"));
-    addChild(makeLabel(hudText(111.7f), std::to_string(ManagerGame::mLevelGamePlay + 1)));
+    centrePhrase({addChild(makeLabel(hudText(55), "Level")),
+                  addChild(makeLabel(hudText(111.7f), std::to_string(ManagerGame::mLevelGamePlay + 1)))},
+                 kLevelBox.position.x);
     addShotsLabel();
     setTextCountShootBall(TargetBallPuzzle::kShotsPerStep);
     addGun(kGunPlace);
@@ -66,8 +72,9 @@ void GameScene::initPuzzle() {
 
 void GameScene::initArcade() {
     addChild(makePicture(kScoreBox));
-    addChild(makeLabel(hudText(55), "Score"));
-    scoreLabel = addChild(makeLabel(hudText(121), "0"));
+    scoreCaption = addChild(makeLabel(hudText(55), "Score"));
+    scoreLabel = addChild(makeLabel(hudText(121), ""));
+    setScoreGame(0);
     addGun(kGunPlace);
 
     TargetBallArcade* arcade = addChild(TargetBallArcade::createEntity());

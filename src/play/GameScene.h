@@ -13,7 +13,7 @@ public:
 
     // For the fields
     void handleFinishedGame() { shot->setVisible(false); }
-    void setScoreGame(int score) { scoreLabel->setText(std::to_string(score)); }
+    void setScoreGame(int score);
     void setTextCountShootBall(int shots) { shotsLabel->setText(std::to_string(shots)); }
 
     int getScoreGame() const { return field->GetScoreGame(); }
@@ -24,6 +24,7 @@ private:
     void initPuzzle();
     void initArcade();
 
+    Label* scoreCaption = nullptr;
     Label* scoreLabel = nullptr;
 };
 

@@ -1,8 +1,16 @@
 #include "ui/Layout.h"
 
+#include <algorithm>
+
 #include "engine/scene/FrameCache.h"
 
 namespace zelvor {
+namespace {
+
+/// In heights of a capital.
+constexpr float kWordSpace = 0.4f;
+
+}  // namespace
 
 Sprite* makePicture(const Picture& picture) {
     auto* sprite = make<Sprite>(frameCache().frame(picture.frame));
@@ -30,6 +38,29 @@ MButton* makeButton(const Button& button, std::function<void()> action) {
     made->setPosition(button.position);
     if (button.z) made->setGlobalZOrderButton(*button.z);
     return made;
+}
+
+void centrePhrase(std::initializer_list<Label*> labels, float middle) {
+    float width = 0;
+    float capital = 0;
+    int words = 0;
+    for (Label* label : labels) {
+        const Size size = label->textSize();
+        if (size.width == 0) continue;
+        width += size.width;
+        capital = std::max(capital, size.height);
+        ++words;
+    }
+    if (words == 0) return;
+
+    const float space = kWordSpace * capital;
+    float left = middle - (width + space * static_cast<float>(words - 1)) / 2;
+    for (Label* label : labels) {
+        const float labelWidth = label->textSize().width;
+        if (labelWidth == 0) continue;
+        label->setAnchor({(label->position().x - left) / labelWidth, label->anchor().y});
+        left += labelWidth + space;
+    }
 }
 
 void addPictures(Node& parent, std::span<const Picture> pictures) {

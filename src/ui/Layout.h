@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -57,6 +58,10 @@ struct Button {
 Sprite* makePicture(const Picture& picture);
 Label* makeLabel(const Text& text, std::string words);
 MButton* makeButton(const Button& button, std::function<void()> action);
+
+/// Anchors labels that stand side by side so that they read as one phrase, a word space apart, centred on the
+/// x `middle` of their parent, wherever their positions are. Again after a text changes.
+void centrePhrase(std::initializer_list<Label*> labels, float middle);
 
 void addPictures(Node& parent, std::span<const Picture> pictures);
 /// A whole image file behind everything else on the layer.
