@@ -125,7 +125,7 @@ const LevelCell::Style ItemLevelActionPuzzle::kStyle{
     .lockedFrame = "item_puzzle_disable.png",
     .openFrame = "item_puzzle_enable.png",
     .starFrame = "star_item_puzzle.png",
-    .fontSize = 26,
+    .fontSize = 32,
     .numberWhenOpen = {49, 55},
     .numberWhenLocked = {0, 10},
     .stars = {Star{{11.8f, 101.3f}, -45}, Star{{52.8f, 113}}, Star{{93.8f, 101.3f}, 45}},
