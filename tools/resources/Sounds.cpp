@@ -41,7 +41,7 @@ struct Voice {
     std::vector<Partial> partials;
     double slideFrom = 1;
     double slideTime = 1;
-    Snap snap;
+    Snap snap{};
 };
 
 const Voice kDroplet{{{1, 1, 1}, {2, 0.12, 0.5}}, 0.4, 0.016};
