@@ -227,7 +227,7 @@ void TargetBallActionPuzzle::explode(Item* ball, Item* bomb) {
     destroy(doomed);
 }
 
-/// All are marked before any falls are looked for, so that what hung only from these balls comes down.
+/// All are out of play before any falls are looked for, so that what hung only from these balls comes down.
 void TargetBallActionPuzzle::destroy(const Balls& balls) {
     for (FieldBall* ball : balls) ball->setIsDie(true);
     for (FieldBall* ball : balls) handleBallFollowDieWithItem(ball);

@@ -25,8 +25,8 @@ float contactAngle(Vec2 offset) {
     return offset.x == 0 ? kOverhead : kDiagonal + std::atan2(up, across) * kDegreesPerRadian;
 }
 
-void unmark(const BallField::Balls& balls) {
-    for (FieldBall* ball : balls) ball->setIsDie(false);
+void leavePlay(const BallField::Balls& balls) {
+    for (FieldBall* ball : balls) ball->setIsDie(true);
 }
 
 }  // namespace
@@ -37,7 +37,8 @@ BallField::BallField(const Geometry& geometry)
       yTop(geometry.yTop),
       ySecond(yTop - rowStep),
       families{Family(geometry.rowsOne, geometry.colsOne, geometry.xOne),
-               Family(geometry.rowsTwo, geometry.colsTwo, geometry.xTwo)} {}
+               Family(geometry.rowsTwo, geometry.colsTwo, geometry.xTwo)},
+      visitStamps{CellTable<unsigned>(geometry.colsOne), CellTable<unsigned>(geometry.colsTwo)} {}
 
 void BallField::addFlash() {
     flash = addChild(AnimationBall::createEntity());
@@ -152,7 +153,6 @@ void BallField::ResetCurrentTypeBall() {
 }
 
 void BallField::ResetTotalTargetBall() {
-    unmark(ballsInGrids());
     neighbours.clear();
     matchGroup.clear();
 }
@@ -189,30 +189,43 @@ bool BallField::attachToCeiling(const BaseBall* shot) {
 
 // Matching and falling
 
-/// Marks and lists `start` and all it reaches through unmarked balls that `joins` accepts, breadth first.
+/// Lists `start` and all it reaches through balls in play that `joins` accepts, breadth first.
 template <class Joins>
 void BallField::floodFill(FieldBall* start, Balls& reached, Joins joins) {
-    start->setIsDie(true);
+    ++searchStamp;
+    visit(start);
     reached.assign({start});
     for (std::size_t next = 0; next < reached.size(); ++next) {
         const Cell cell = reached[next]->getIndexBallInArr();
         for (const Pair& pair : {sidePair(cell), upperPair(cell), lowerPair(cell)}) {
             for (const Cell neighbour : pair) {
                 FieldBall* ball = ballAt(neighbour);
-                if (!ball || ball->getIsDie() || !joins(ball)) continue;
-                ball->setIsDie(true);
+                if (!ball || ball->getIsDie() || isVisited(ball) || !joins(ball)) continue;
+                visit(ball);
                 reached.push_back(ball);
             }
         }
     }
 }
 
+bool BallField::isVisited(const FieldBall* ball) const {
+    const auto [row, column, family] = ball->getIndexBallInArr();
+    return visitStamps[family].get(row, column) == searchStamp;
+}
+
+void BallField::visit(const FieldBall* ball) {
+    const auto [row, column, family] = ball->getIndexBallInArr();
+    visitStamps[family].set(row, column, searchStamp);
+}
+
 bool BallField::findMatch(FieldBall* ball) {
     floodFill(ball, matchGroup, [ball](const FieldBall* other) {
         return other->isPlain() && other->getIndexBallSprite() == ball->getIndexBallSprite();
     });
-    if (matchGroup.size() >= kSmallestMatch) return true;
-    unmark(matchGroup);
+    if (matchGroup.size() >= kSmallestMatch) {
+        leavePlay(matchGroup);
+        return true;
+    }
     SoundGame::playSoundStickBall();
     return false;
 }
@@ -235,7 +248,7 @@ void BallField::dropUnsupportedAround(std::span<FieldBall* const> removed) {
     }
 }
 
-/// Drops the cluster of `start` unless it reaches the ceiling row. Marked balls count as gone.
+/// Drops the cluster of `start` unless it reaches the ceiling row. Balls out of play count as gone.
 void BallField::HandleEateBallFollowDie(FieldBall* start) {
     if (start->getIsDie()) return;
     floodFill(start, fallQueue, [](const FieldBall*) { return true; });
@@ -243,10 +256,8 @@ void BallField::HandleEateBallFollowDie(FieldBall* start) {
     const auto isInCeilingRow = [this](FieldBall* ball) {
         return screenRowOf(ball->getIndexBallInArr()) == 0;
     };
-    if (std::ranges::any_of(fallQueue, isInCeilingRow)) {
-        unmark(fallQueue);
-        return;
-    }
+    if (std::ranges::any_of(fallQueue, isInCeilingRow)) return;
+    leavePlay(fallQueue);
     for (FieldBall* ball : fallQueue) {
         DisableItemBall(ball);
         ball->HandleBallDieFollow();

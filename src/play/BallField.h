@@ -91,7 +91,7 @@ protected:
     virtual void DisableItemBall(FieldBall* ball);
     void InitCountCurrentTypeBall(const FieldBall* ball);
     void ResetCurrentTypeBall();
-    /// Clears what the flood fills of one shot have left behind.
+    /// Empties the lists that the searches of one shot have left behind.
     void ResetTotalTargetBall();
     /// No plain ball is left.
     bool IsWinGame() const;
@@ -109,10 +109,10 @@ protected:
 
     // Matching and falling
 
-    /// Gathers the new ball's group in `matchGroup`. One large enough to pop is left marked; a smaller one
-    /// stays, with the stick sound.
+    /// Gathers the new ball's group in `matchGroup`. One large enough to pop is out of play from now on,
+    /// though still in its cells; a smaller one stays, with the stick sound.
     bool findMatch(FieldBall* ball);
-    /// Drops every cluster that hung only from these marked balls.
+    /// Drops every cluster that hung only from these balls, which are out of play but still in their cells.
     void dropUnsupportedAround(std::span<FieldBall* const> removed);
     /// Takes `matchGroup` off the field, with the destroy sound.
     void popMatch();
@@ -144,6 +144,8 @@ private:
 
     template <class Joins>
     void floodFill(FieldBall* start, Balls& reached, Joins joins);
+    bool isVisited(const FieldBall* ball) const;
+    void visit(const FieldBall* ball);
     void collect(const Pair& pair);
     void InitChildBallDie(const FieldBall* ball) { collect(lowerPair(ball->getIndexBallInArr())); }
     void InitLeftRightBallDie(const FieldBall* ball) { collect(sidePair(ball->getIndexBallInArr())); }
@@ -152,6 +154,9 @@ private:
 
     Balls neighbours;
     Balls fallQueue;
+    /// A search's own marks: the cells that hold the stamp of the search at hand have been reached by it.
+    std::array<CellTable<unsigned>, 2> visitStamps;
+    unsigned searchStamp = 0;
     /// Each colour of the plain balls once, in order of first appearance.
     std::vector<int> coloursPresent;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 namespace zelvor {
@@ -22,30 +23,33 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
-/// One value for each cell of a family. It grows when written to, and reads as `T{}` past its end.
+/// One value for each cell of a family. It grows when written to, and reads as `T{}` past its end. A place
+/// above the first row or beside the columns is no cell: it reads as `T{}`, and a value put there is lost.
 template <class T>
 class CellTable {
 public:
     explicit CellTable(int columns) : columns_(columns) {}
 
     T get(int row, int column) const {
-        const std::size_t index = indexOf(row, column);
-        return index < values_.size() ? values_[index] : T{};
+        const auto index = indexOf(row, column);
+        return index && *index < values_.size() ? values_[*index] : T{};
     }
 
     void set(int row, int column, T value) {
-        const std::size_t index = indexOf(row, column);
-        if (index >= values_.size()) values_.resize(index + 1);
-        values_[index] = value;
+        const auto index = indexOf(row, column);
+        if (!index) return;
+        if (*index >= values_.size()) values_.resize(*index + 1);
+        values_[*index] = value;
     }
 
     /// Row by row, each from the left.
     const std::vector<T>& values() const { return values_; }
 
 private:
-    std::size_t indexOf(int row, int column) const {
-        const int index = row * columns_ + column;
-        return static_cast<std::size_t>(index);
+    std::optional<std::size_t> indexOf(int row, int column) const {
+        if (row < 0 || column < 0 || column >= columns_) return std::nullopt;
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(column);
     }
 
     int columns_;

@@ -8,7 +8,7 @@ namespace zelvor {
 /// A ball that sits in a cell of a field, until it pops or falls and goes back to its pool.
 class FieldBall : public BaseBall {
 public:
-    /// Out of play: pooled, popping or falling. The field's flood fills also use it as their visit mark.
+    /// Out of play: pooled, leaving the field, or still in a cell that it is about to leave.
     bool getIsDie() const { return isDie; }
     void setIsDie(bool die) { isDie = die; }
 

@@ -136,6 +136,17 @@ TEST_F(SnappingTest, CellsLieWhereTheirFamilyAndTheTopFamilyPutThem) {
     EXPECT_THAT(field().positionOf({1, 0, kOne}), IsAt(Vec2{46.5f, 573.1f}));
 }
 
+TEST(CellTableTest, APlaceBesideTheColumnsOrAboveTheFirstRowIsNoCell) {
+    CellTable<int> table(3);
+    table.set(1, 0, 5);
+    table.set(0, 2, 4);
+    for (const auto& [row, column] : {std::pair{0, 3}, {2, -1}, {-1, 3}, {1, -3}}) {
+        EXPECT_EQ(table.get(row, column), 0) << row << ", " << column;
+        table.set(row, column, 9);
+    }
+    EXPECT_THAT(table.values(), ElementsAre(0, 0, 4, 5));
+}
+
 TEST_F(SnappingTest, ContactIsAtThirtyFourPoints) {
     BaseBall* ball = BaseBall::createEntity();
     ball->setPosition({100, 200});
