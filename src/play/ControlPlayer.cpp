@@ -25,14 +25,25 @@ void ControlPlayer::initEntity() {
 }
 
 bool ControlPlayer::rotatePlayerShoot(Vec2 point) {
-    const Vec2 aim = point - position();
-    if (aim.y <= 0) return false;
-
-    const float angle = std::atan(aim.x / aim.y) * kDegreesPerRadian;
-    angleRotation = std::clamp(angle, -maxAngle, maxAngle);
-    if (angleRotation != angle) return false;
-    setRotation(angle);
+    const std::optional<float> angle = angleTo(point);
+    if (!angle || std::abs(*angle) > maxAngle) return false;
+    turnTo(*angle);
     return true;
+}
+
+void ControlPlayer::followPoint(Vec2 point) {
+    if (const std::optional<float> angle = angleTo(point)) turnTo(std::clamp(*angle, -maxAngle, maxAngle));
+}
+
+std::optional<float> ControlPlayer::angleTo(Vec2 point) const {
+    const Vec2 aim = point - position();
+    if (aim.y <= 0) return std::nullopt;
+    return std::atan(aim.x / aim.y) * kDegreesPerRadian;
+}
+
+void ControlPlayer::turnTo(float angle) {
+    angleRotation = angle;
+    setRotation(angle);
 }
 
 }  // namespace zelvor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Node.h"
 #include "play/PlayConstants.h"
 
@@ -15,15 +17,22 @@ public:
 
     static ControlPlayer* createEntity();
 
-    /// Turns the gun to a point of its parent, if that lies above it and within the limit. Beyond the limit
-    /// the gun stays as it is, but a shot will leave at the limit.
+    /// Turns the gun to a point of its parent, if that lies above it and within the limit; says whether it
+    /// did. This is how an aim begins.
     bool rotatePlayerShoot(Vec2 point);
+    /// Turns the gun towards a point of its parent that lies above it, as far as the limit. This is how an
+    /// aim goes on.
+    void followPoint(Vec2 point);
     float getAngleRotation() const { return angleRotation; }
     /// The muzzle, in world points.
     Vec2 getPosBallShooter() const { return toWorld(kMuzzle); }
 
 private:
     void initEntity();
+    /// Degrees from upright to a point of the parent, if it lies above the gun.
+    std::optional<float> angleTo(Vec2 point) const;
+    /// The barrel and the shot that it will fire always agree.
+    void turnTo(float angle);
 
     float angleRotation = 0;
 };

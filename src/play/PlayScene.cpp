@@ -122,7 +122,7 @@ bool PlayScene::onTouchBegan(Vec2 point) {
 }
 
 void PlayScene::onTouchMoved(Vec2 point) {
-    if (!ManagerGame::isFinishedGame) gun->rotatePlayerShoot(fromWorld(point));
+    if (!ManagerGame::isFinishedGame) gun->followPoint(fromWorld(point));
 }
 
 void PlayScene::onTouchEnded() {

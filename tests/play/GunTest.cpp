@@ -37,7 +37,7 @@ protected:
     static constexpr Vec2 kMuzzle{0, 95};
 };
 
-TEST_F(GunTest, TheShotLeavesAtTheLastAimAboveTheGunHeldToTheLimit) {
+TEST_F(GunTest, TheShotLeavesAtTheLastAimAboveTheGunHeldToTheLimitAndTheBarrelAgrees) {
     struct Aim {
         Vec2 draggedTo;
         float gunAngle;
@@ -46,7 +46,7 @@ TEST_F(GunTest, TheShotLeavesAtTheLastAimAboveTheGunHeldToTheLimit) {
     constexpr Vec2 kFirstTouch{300, 160};
     constexpr Aim kAims[] = {
         {kFirstTouch, 45, 45}, {{180, 160}, -45, -45}, {{240, 700}, 0, 0},
-        {{400, 130}, 45, 62},  {{80, 130}, 45, -62},   {{100, 100}, 45, 45},
+        {{400, 130}, 62, 62},  {{80, 130}, -62, -62},  {{100, 100}, 45, 45},
     };
     for (const auto& [draggedTo, gunAngle, shotAngle] : kAims) {
         SCOPED_TRACE(testing::Message() << draggedTo.x << ", " << draggedTo.y);
@@ -61,12 +61,19 @@ TEST_F(GunTest, TheShotLeavesAtTheLastAimAboveTheGunHeldToTheLimit) {
     }
 }
 
-TEST_F(GunTest, ATouchThatBeginsOutOfReachNeverFires) {
-    for (const Vec2 start : {Vec2{240, 100}, {200, 50}, {430, 200}, {50, 200}}) {
+TEST_F(GunTest, ATouchThatBeginsOutOfReachNeverFiresNorTurnsTheAimOfAnother) {
+    constexpr Vec2 kOutOfReach[] = {{240, 100}, {200, 50}, {430, 200}, {50, 200}};
+    for (const Vec2 start : kOutOfReach) {
         drag(start, {240, 500}, 2);
         EXPECT_FALSE(play().flying) << start.x << ", " << start.y;
         EXPECT_EQ(gun().rotation(), 0);
     }
+
+    input().touchBegan(0, {300, 160});
+    for (const Vec2 start : kOutOfReach) input().touchBegan(1, start);
+    input().touchEnded(0, {300, 160});
+    EXPECT_NEAR(gun().rotation(), 45, 0.01);
+    EXPECT_NEAR(flightAngle(), 45, 0.01);
 }
 
 TEST_F(GunTest, AStepEndsOnTheWallAndTheNextOneLeavesItMirrored) {
