@@ -44,6 +44,7 @@ void MButton::setSwallowTouchesButton(bool swallow) {
                               .swallows = swallow,
                               .began = [this](Vec2 point) { return onTouchBegan(point); },
                               .ended = [this](Vec2 point) { onTouchEnded(point); },
+                              .cancelled = [this](Vec2) { release(); },
                           });
 }
 
@@ -55,9 +56,13 @@ bool MButton::onTouchBegan(Vec2 point) {
 }
 
 void MButton::onTouchEnded(Vec2 point) {
+    release();
+    if (rect().contains(fromWorld(point))) activate();
+}
+
+void MButton::release() {
     if (!toggleMode) setState1();
     sprite->setScale(scaleNormal);
-    if (rect().contains(fromWorld(point))) activate();
 }
 
 void MButton::activate() {

@@ -36,6 +36,8 @@ private:
     Rect rect() const { return Rect::centredOn({}, hitSize); }
     bool onTouchBegan(Vec2 point);
     void onTouchEnded(Vec2 point);
+    /// Back to the look at rest.
+    void release();
     void activate();
 
     Callback callback;

@@ -73,6 +73,17 @@ TEST_F(ButtonTest, APressShowsByPictureAndScaleButOnAToggleByScaleAlone) {
     EXPECT_THAT(look(button), testing::Pair("sound_off.png", kRest));
 }
 
+TEST_F(ButtonTest, ATouchCancelledByGoingToTheBackgroundLeavesTheButtonAtRestAndUnpressed) {
+    MButton* button = addButton();
+    input().touchBegan(0, kPlace);
+    Engine::get().enterBackground();
+    EXPECT_THAT(look(button), testing::Pair("sound_on.png", kRest));
+
+    Engine::get().enterForeground();
+    input().touchEnded(0, kPlace);
+    EXPECT_THAT(pressed, IsEmpty());
+}
+
 TEST_F(ButtonTest, TheLowestPriorityTakesTheTouchUnlessItLetsItThrough) {
     addButton(-1);
     MButton* first = addButton(-3);
