@@ -92,6 +92,8 @@ bool PopupLayer::isWinAdDue() {
 }
 
 void PopupLayer::onEnter() {
+    // What was held when the popup came belongs to what it covers: an aim must not fire behind it.
+    input().cancelAllTouches();
     input().listen(*this, TouchListener{.priority = kPriorityPopupLayer,
                                         .began = [this](Vec2 point) { return onTouchBegan(point); }});
 }

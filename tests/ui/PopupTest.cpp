@@ -134,6 +134,26 @@ TEST_F(PopupTest, NothingUnderAPopupHearsATouchOrTheBackKey) {
     EXPECT_TRUE(play().flying);
 }
 
+TEST_F(PopupTest, WhatAFingerHoldsAsAPopupOpensIsLetGo) {
+    startOn("5");
+    const auto colours = [] { return std::pair{play().loaded, play().next}; };
+    const auto held = colours();
+    const Sprite* swap = shownSprites("button_replaceBall.png").at(0);
+    const float rest = swap->scale().x;
+
+    input().touchBegan(0, {240, 500});
+    input().touchBegan(1, at::kSwap);
+    ASSERT_NE(swap->scale().x, rest);
+    game->back();
+    EXPECT_EQ(swap->scale().x, rest);
+
+    input().touchEnded(0, {240, 500});
+    input().touchEnded(1, at::kSwap);
+    game->frames(1);
+    EXPECT_FALSE(play().flying);
+    EXPECT_EQ(colours(), held);
+}
+
 TEST_F(PopupTest, ALossBringsAnAdvertisementAndThenItsPanel) {
     for (const Mode mode : {Mode::Puzzle, Mode::Arcade}) {
         game->start(mode, 1);
