@@ -127,11 +127,15 @@ void TargetBallArcade::fillTopRow(typeArrContainerBall family) {
     dealRow(family, [&](int column, int index) { AddBallTargetRow0({0, column, family}, index); });
 }
 
-/// The node jumps up a row as the balls drop one inside it, so nothing moves on screen.
+/// The node jumps up a row as the balls drop one inside it, so nothing moves on screen: the balls in the
+/// grids take their new cells, and all else that the field shows (the shot, the flash, the balls on their
+/// way out) comes down a row.
 void TargetBallArcade::rebase() {
+    for (const auto& child : children()) {
+        if (child->isVisible()) child->setPosition(child->position() - Vec2{0, rowStep});
+    }
     ResetPosTotalBalls();
     setPosition({});
-    flash->setPosition(flash->position() - Vec2{0, rowStep});
 }
 
 void TargetBallArcade::ResetPosTotalBalls() {

@@ -1,6 +1,7 @@
 #include <deque>
 #include <random>
 
+#include "play/PlayScene.h"
 #include "support/PlayTest.h"
 
 namespace zelvor {
@@ -168,6 +169,28 @@ TEST_F(ArcadeTest, TheFieldSinksEvenlyAcrossNewRowsAndStandsStillInAPause) {
     for (int step = 1; step <= 2 * kRowSteps + 1; ++step) {
         ASSERT_NEAR(sunk(), 37.3 * step / kRowSteps, 0.01) << step;
         game->frames(1);
+    }
+}
+
+TEST_F(ArcadeTest, NothingJumpsOnTheScreenAsANewRowArrives) {
+    start();
+    waitForDescent();
+    game->frames(kRowSteps - 2);
+    field().InitInitialBallTarget(6, 0, kOne, 7);
+    field().InitInitialBallTarget(6, 1, kOne, 7);
+    const FieldBall* popping = field().ballAt({6, 0, kOne});
+    touchBall({6, 1, kOne}, {30, 0}, 7);
+    game->tap(game->aimPoint(0));
+
+    const BaseBall* flying = runningLayer<PlayScene>()->getShot();
+    const auto onScreen = [](const Node* node) { return field().toWorld(node->position()); };
+    for (int step = 0; step < 4; ++step) {
+        const Vec2 shot = onScreen(flying);
+        const Vec2 pop = onScreen(popping);
+        game->frames(1);
+        ASSERT_TRUE(play().flying && popping->isVisible());
+        EXPECT_NEAR((onScreen(flying) - shot).length(), 22, 0.1) << step;
+        EXPECT_NEAR((onScreen(popping) - pop).length(), 0, 0.1) << step;
     }
 }
 
