@@ -114,6 +114,8 @@ void TargetBallActionPuzzle::setPosBallWhenTotalBallMoving(Item* ball) const {
 void TargetBallActionPuzzle::stick(Item* ball) {
     const Cell cell = ball->getIndexBallInArr();
     while (cell.row >= rowsOf(cell.family)) addRowTargetOneOrTwo(cell.family);
+    // The colours were counted again before its row was in use.
+    InitCountCurrentTypeBall(ball);
     flash->animateBallCollission(ball->position());
 }
 

@@ -59,6 +59,19 @@ TEST_F(PlayTest, AColourLeavesTheGunsChoiceWithTheNextMatchNotWithAMeal) {
     EXPECT_THAT(field().getColoursPresent(), ElementsAre(2));
 }
 
+TEST_F(PlayTest, AShotThatOpensARowKeepsItsColourForTheGun) {
+    std::string withoutPlainBalls = postOf(11);
+    withoutPlainBalls[withoutPlainBalls.find('7')] = '.';
+    start(postOf(11));
+    shoot(3);
+    EXPECT_THAT(field().getColoursPresent(), ElementsAre(7, 3));
+
+    start(withoutPlainBalls);
+    shoot(3);
+    EXPECT_THAT(field().getColoursPresent(), ElementsAre(3));
+    EXPECT_EQ(play().next, 3);
+}
+
 TEST_F(PlayTest, ASecondFingerAndACancelledAimSpendNoShot) {
     start(kWoodAhead);
     input().touchBegan(0, game->aimPoint(0));
