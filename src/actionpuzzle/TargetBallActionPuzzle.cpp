@@ -131,11 +131,12 @@ float TargetBallActionPuzzle::initBallItemStartLevel() {
 
 // Growing, shrinking and moving
 
-/// The screen rows in use beyond those that fit.
+/// The screen rows in use beyond those that fit. A field never sinks below its place, even when a shrink has
+/// left one family short of its rows and the other past them.
 int TargetBallActionPuzzle::extraRows() const {
     const int one = rowsOf(kTypeArrContainerBallOne) - kNominalRows[kTypeArrContainerBallOne];
     const int two = rowsOf(kTypeArrContainerBallTwo) - kNominalRows[kTypeArrContainerBallTwo];
-    return one > 0 || two > 0 ? one + two : 0;
+    return std::max(one + two, 0);
 }
 
 void TargetBallActionPuzzle::resetPosArrTargetBall() {

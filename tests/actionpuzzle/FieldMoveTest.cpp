@@ -97,6 +97,23 @@ TEST_F(FieldMoveTest, ATallFieldComesDownAsItsBottomIsClearedButNeverPastTheCeil
     }
 }
 
+TEST_F(FieldMoveTest, AFieldNeverSinksBelowItsPlaceAndOpensAllTheRowsThatAShotFarBelowNeeds) {
+    // Below the post hangs a ball from nothing, a row lower than the post's end.
+    start(postOf(12, "111111") + "0\n");
+    shoot(1);
+    stepsUntil(isAtRest);
+    ASSERT_EQ(field().rowsOf(kTypeArrContainerBallTwo), 3);
+    EXPECT_EQ(heightOf({0, 0}), kCeilingY);
+    EXPECT_EQ(heightOf({12, 0}), kCeilingY - 12 * kRowStep);
+
+    // Under the ball, four rows below the last of its family
+    const Vec2 hanging = itemAt({12, 0}).position();
+    ASSERT_TRUE(touch(hanging, hanging + Vec2{10, -30}, 2));
+    stepsUntil(isAtRest);
+    EXPECT_EQ(field().rowsOf(kTypeArrContainerBallTwo), 7);
+    EXPECT_EQ(heightOf({13, 0}), kBottomY);
+}
+
 TEST_F(FieldMoveTest, AFieldThatHasShrunkGrowsAgainWithoutMovingUntilItFillsTheScreen) {
     start(postOf(13, "11111"));
     shoot(1);
