@@ -19,11 +19,22 @@ const T& require(const Value& value, const std::string& what) {
     return *content;
 }
 
+BadLevel outOfRange(const char* key, int number) {
+    return BadLevel(key + (" " + std::to_string(number)) + " is out of range");
+}
+
 int requireUpTo(int most, const Value& entry, const char* key) {
     const int number = entry[key].asInt();
-    if (number < 0 || number > most)
-        throw BadLevel(key + (" " + std::to_string(number)) + " is out of range");
+    if (number < 0 || number > most) throw outOfRange(key, number);
     return number;
+}
+
+/// A count beyond any level's would have the win bonus fire for hours.
+int readShots(const Value& root) {
+    require<ValueMap>(root[kShotsKey], kShotsKey);
+    const int shots = root[kShotsKey][kShotsKey].asInt();
+    if (shots > LevelFile::kMaxShots) throw outOfRange(kShotsKey, shots);
+    return shots;
 }
 
 LevelFile::Item readItem(const Value& entry, typeArrContainerBall family) {
@@ -44,8 +55,7 @@ std::string LevelFile::resourceName(int level) {
 
 LevelFile LevelFile::read(const Value& root) {
     LevelFile level;
-    require<ValueMap>(root[kShotsKey], kShotsKey);
-    level.shots = root[kShotsKey][kShotsKey].asInt();
+    level.shots = readShots(root);
 
     for (const auto family : kFamilies) {
         CellTable<char> taken(kColumns);

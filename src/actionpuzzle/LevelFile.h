@@ -22,6 +22,7 @@ struct LevelFile {
     static constexpr int kColumns = 11;
     /// Far beyond any level that could be played, and small enough to build in a blink.
     static constexpr int kMaxRow = 199;
+    static constexpr int kMaxShots = 999;
 
     struct Item {
         Cell cell;

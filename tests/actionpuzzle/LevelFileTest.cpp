@@ -35,6 +35,7 @@ TEST_F(LevelFileTest, AFileOutsideTheFormatIsRefusedWithItsReason) {
         {"<plist><dict><key>count", "no property list"},
         {fileWith("count_shoot", {}), "count_shoot"},
         {fileWith("count_shoot", 5), "count_shoot"},
+        {fileWith("count_shoot", ValueMap{{"count_shoot", 1000}}), "count_shoot 1000"},
         {fileWith("type_row_1", ValueMap{}), "type_row_1"},
         {fileWith("type_row_2", {}), "type_row_2"},
         {fileWith("type_row_2", ValueList{7}), "a cell"},
@@ -81,6 +82,10 @@ TEST_F(LevelFileTest, ColumnsAreClampedUnknownKindsArePlainAndMissingKeysReadZer
     replaceResource(kFirstLevel, fileWith("count_shoot", ValueMap{}));
     game->start(Mode::Action);
     EXPECT_EQ(play().shots, 0);
+
+    replaceResource(kFirstLevel, fileWith("count_shoot", ValueMap{{"count_shoot", 999}}));
+    game->start(Mode::Action);
+    EXPECT_EQ(play().shots, 999);
 }
 
 TEST_F(LevelFileTest, EachKindIsReadByItsNumberAndShowsItsPicture) {

@@ -90,8 +90,8 @@ TEST_F(PlayTest, ASecondFingerAndACancelledAimSpendNoShot) {
 // Score and stars
 
 TEST_F(PlayTest, TheThreeStarScoreCountsShotsBallsAndItems) {
-    // The last is the first count at which rounding the product on its own would give one more.
-    for (const auto& [count, score] : {std::pair{10, 253}, {30, 760}, {87386, 2213778}}) {
+    // The last has as many shots as a level may.
+    for (const auto& [count, score] : {std::pair{10, 253}, {30, 760}, {LevelFile::kMaxShots + 3, 25384}}) {
         start("B 2\n W", count - 3);
         EXPECT_EQ(field().getScore_3_Star(), score);
     }

@@ -51,7 +51,7 @@ int readShots(const Lines& lines, int level) {
     int shots = 0;
     const bool isHeading =
         lines.scan(levelWord, number, shotsWord, shots) && levelWord == "level" && shotsWord == "shots";
-    lines.require(isHeading && number == level && shots > 0,
+    lines.require(isHeading && number == level && shots > 0 && shots <= LevelFile::kMaxShots,
                   "\"level " + std::to_string(level) + " shots N\"");
     return shots;
 }
