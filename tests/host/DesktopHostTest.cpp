@@ -17,14 +17,15 @@ constexpr const char* kStore = "https://store.example/zelvor";
 class DesktopHostTest : public GameTest {
 protected:
     /// The texts of the dialogs that the message brings up.
-    std::vector<std::string> dialogsFor(const Message& message) {
+    std::vector<std::string> dialogsFor(const std::string& envelope) {
         std::vector<std::string> texts;
         DesktopHost(storePage, [&](const Dialog::Words& words) {
             texts.push_back(words.text);
             return accepts;
-        })(message.toEnvelope());
+        })(envelope);
         return texts;
     }
+    std::vector<std::string> dialogsFor(const Message& message) { return dialogsFor(message.toEnvelope()); }
 
     static Message moreGame(const std::string& link) { return {"moreGame", ValueMap{{"IdMoreGame", link}}}; }
 
@@ -65,8 +66,15 @@ TEST_F(DesktopHostTest, OpensAWebAddressTrimmedAndAsOneArgument) {
 TEST_F(DesktopHostTest, RefusesAnyOtherLinkAndSaysSo) {
     for (const std::string& link :
          {""s, " \n"s, "https://"s, "example.org"s, "file:///etc/passwd"s, "javascript:alert(1)//https://a"s,
-          "--manual"s, "https://a --flag"s, "https://a\nfile:///b"s, "not UTF-8 \xFF"s}) {
+          "--manual"s, "https://a --flag"s, "https://a\nfile:///b"s, "https://a\0b"s, "not UTF-8 \xFF"s}) {
         EXPECT_THAT(dialogsFor(moreGame(link)), ElementsAre(HasSubstr("no web page"))) << link;
+    }
+}
+
+TEST_F(DesktopHostTest, WhatIsNoEnvelopeIsDroppedWithOneLine) {
+    for (const std::string& text : {""s, "moreGame"s, R"({"calling_method_name":"moreGame")"s}) {
+        EXPECT_THAT(dialogsFor(text), IsEmpty()) << text;
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Dropped a message"))) << text;
     }
 }
 

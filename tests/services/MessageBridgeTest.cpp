@@ -80,6 +80,7 @@ TEST_F(MessageBridgeTest, TheParametersOfAReplyAreConverted) {
     const std::pair<std::string, Value> cases[] = {
         {"null", {}},
         {R"("\ud83d\ude00 😀")", "😀 😀"},
+        {R"("a\u0000b")", "a\0b"s},
         {R"({"a": [1, 1.0, true, false, null], "b": {}})",
          ValueMap{{"a", ValueList{1, 1.0, true, false, Value()}}, {"b", ValueMap()}}},
         {"-99999999999", std::numeric_limits<int>::min()},

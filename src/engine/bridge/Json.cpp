@@ -79,7 +79,8 @@ std::string formatJson(const ValueMap& object) {
 }
 
 std::optional<Value> parseJson(std::string_view text) {
-    const Json json(json_loadb(text.data(), text.size(), 0, nullptr));
+    // A text may hold a NUL, as one written by formatJson may.
+    const Json json(json_loadb(text.data(), text.size(), JSON_ALLOW_NUL, nullptr));
     if (!json) return std::nullopt;
     return decode(json.get());
 }

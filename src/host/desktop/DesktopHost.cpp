@@ -1,13 +1,16 @@
 #include "host/desktop/DesktopHost.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "host/desktop/Browser.h"
 #include "services/HostMessages.h"
 
 namespace zelvor {
 
 void DesktopHost::operator()(const std::string& envelope) const {
-    const auto [name, parameters] = Message::fromEnvelope(envelope).value();
+    const auto received = Message::fromEnvelope(envelope);
+    if (!received) return logError("Dropped a message from the game that is not an envelope");
+    const auto& [name, parameters] = *received;
     if (name == message::kExitGame) Engine::get().quit();
     if (name == message::kTopScore) showBestScore(parameters[message::kTopScoreKey].asText());
     if (name == message::kMoreGame) openLink(parameters[message::kMoreGameKey].asText());
