@@ -147,6 +147,7 @@ TEST_F(RemoteFilesTest, ABrokenOrAbsurdPictureIsNoPicture) {
         {"only a header", ok(sound.substr(0, 40))},
         {"too wide to decode", ok(blankPng(kMaxImageSide + 1, 1))},
         {"so tall that it would hide the buttons", ok(blankPng(1, 100))},
+        {"a JPEG cut short", ok(someJpeg().substr(0, someJpeg().size() / 2))},
     };
     for (const auto& [what, response, isKept] : cases) {
         server.serve(kPicture, response);

@@ -43,6 +43,8 @@ Size measureJpeg(std::string_view bytes) {
     for (std::size_t at = 2; numberAt(bytes, at, 1) == 0xFF; at += 2 + numberAt(bytes, at + 2, 2)) {
         const auto marker = numberAt(bytes, at + 1, 1);
         if (marker >= 0xC0 && marker <= 0xC2) {
+            // One that is cut short lacks its end marker, and would be decoded with its lower rows grey.
+            if (bytes.find("\xFF\xD9"sv, at) == std::string_view::npos) return {};
             return sizeOf(numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2));
         }
         const bool isTable = marker == 0xC4 || marker == 0xDB || marker == 0xDD;

@@ -42,8 +42,8 @@ private:
     bool opaque_;
 };
 
-/// The size in pixels that the header of a PNG or JPEG gives; nothing for other bytes, or a side of 0 or over
-/// `kMaxImageSide`.
+/// The size in pixels that the header of a PNG or JPEG gives; nothing for other bytes, one cut short, or a
+/// side of 0 or over `kMaxImageSide`.
 std::optional<Size> measureImage(std::string_view bytes);
 
 /// Decodes only what `measureImage` accepts, so a few bytes cannot ask for gigabytes. Safe on any thread.
