@@ -10,12 +10,6 @@ namespace {
 /// A switch file says yes with exactly this, not even a line end after it.
 constexpr const char* kYes = "true";
 
-/// The pause panel fits the picture to its width, so a taller one would hide every button.
-bool hasSaneShape(Size picture) {
-    constexpr float kMostHeightPerWidth = 2;
-    return picture.height <= picture.width * kMostHeightPerWidth;
-}
-
 }  // namespace
 
 DownloadLinkImageGame* DownloadLinkImageGame::getInstance() {
@@ -72,7 +66,7 @@ void DownloadLinkImageGame::onFileTxtCheckEnableDownload(const Response& respons
 void DownloadLinkImageGame::onImageDownLoaded(const Response& response) {
     if (!response || imageGame) return;
     const FramePtr frame = decodeFrame(*response);
-    if (frame && hasSaneShape(frame->size)) imageGame = RefPtr(make<Sprite>(frame));
+    if (frame) imageGame = RefPtr(make<Sprite>(frame));
 }
 
 }  // namespace zelvor

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene/Action.h"
 #include "engine/sdl/Audio.h"
 #include "engine/storage/Settings.h"
@@ -25,7 +27,8 @@ constexpr Colour kVeil = black(200);
 constexpr Colour kQuestionInk{72, 23, 0};
 constexpr std::uint8_t kDimmedOpacity = 140;
 
-constexpr float kPromotionWidth = 320;
+/// The room above the panel's buttons, as wide as the panel. A picture of any shape is fitted into it.
+constexpr Size kPromotionRoom{320, 320};
 constexpr Vec2 kPromotionOnScreen{240, 635};
 constexpr int kPromotionLocalZ = 100;
 constexpr Vec2 kShiftBelowPromotion{0, -104};
@@ -85,7 +88,8 @@ void PopupLayer::addPromotion() {
     promo = DownloadLinkImageGame::getInstance()->getImageGame();
     if (!promo) return;
     promo->removeFromParent();
-    promo->setScale(kPromotionWidth / promo->contentSize().width);
+    const Size picture = promo->contentSize();
+    promo->setScale(std::min(kPromotionRoom.width / picture.width, kPromotionRoom.height / picture.height));
     promo->setPosition(kPromotionOnScreen);
     promo->setGlobalZ(kZPromotion);
     addChild(promo, kPromotionLocalZ);

@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "NetworkTest.h"
 #include "services/DownloadLinkImageGame.h"
+#include "ui/MButton.h"
+#include "ui/PopupLayer.h"
 
 namespace zelvor {
 namespace {
@@ -19,6 +23,12 @@ constexpr int kTextFiles = 3;
 constexpr Vec2 kOnPromotion{240, 635};
 constexpr Vec2 kUpdateButton{240, 370};
 constexpr Vec2 kShiftBelowPromotion{0, -104};
+constexpr const char* kSomeLink = "https://example.org";
+
+/// The lower left and the upper right corner of a node's picture on the screen.
+std::pair<Vec2, Vec2> cornersOf(const Node& node) {
+    return {node.toWorld({}), node.toWorld({node.contentSize().width, node.contentSize().height})};
+}
 
 std::string moreGame(const std::string& members) {
     return R"({"calling_method_name":"moreGame","calling_method_params":{)" + members + "}}";
@@ -54,6 +64,15 @@ protected:
     std::string someJpeg() const { return readFile(options.resourceDirectory / "bg_home.jpg").value(); }
 
     static Sprite* promotion() { return DownloadLinkImageGame::getInstance()->getImageGame(); }
+
+    /// Has the game hear the files, with the picture, and opens the pause panel of a play.
+    void pauseWithPicture(const std::string& picture) {
+        server.serve(kSwitch, ok("true"));
+        server.serve(kPicture, ok(picture));
+        launchAndHear(kTextFiles + 1);
+        game->start(Mode::Arcade);
+        pause();
+    }
 
     void pause() {
         game->tap(at::kPause);
@@ -112,7 +131,7 @@ TEST_F(RemoteFilesTest, ASwitchSaysYesOnlyWithExactlyTrue) {
 }
 
 TEST_F(RemoteFilesTest, EveryPausePanelShowsThePictureAndATouchOnItSendsTheLink) {
-    server.serve(kLink, ok("https://example.org"));
+    server.serve(kLink, ok(kSomeLink));
     server.serve(kSwitch, ok("true"));
     server.serve(kPicture, ok(someJpeg()));
     launchAndHear(kTextFiles + 1);
@@ -122,11 +141,11 @@ TEST_F(RemoteFilesTest, EveryPausePanelShowsThePictureAndATouchOnItSendsTheLink)
         game->start(mode);
         pause();
         ASSERT_THAT(shown<Sprite>(), Contains(promotion()));
-        EXPECT_FLOAT_EQ(promotion()->contentSize().width * promotion()->scale().x, 320);
+        // The picture is 480 by 800, and so 192 by 320 points.
         game->takeSent();
-        game->tap(kOnPromotion + Vec2{165, 0});
+        for (const Vec2 outside : {Vec2{101, 0}, Vec2{0, 165}}) game->tap(kOnPromotion + outside);
         EXPECT_THAT(game->takeSent(), IsEmpty());
-        game->tap(kOnPromotion + Vec2{155, 0});
+        game->tap(kOnPromotion + Vec2{91, 155});
         EXPECT_THAT(game->takeSent(), ElementsAre(moreGame(R"("IdMoreGame":"https://example.org")")));
         tapThrough(at::kPauseHome + kShiftBelowPromotion);
         EXPECT_EQ(state().scene, "menu");
@@ -146,13 +165,35 @@ TEST_F(RemoteFilesTest, ABrokenOrAbsurdPictureIsNoPicture) {
         {"text", ok("<html>Sign in</html>")},
         {"only a header", ok(sound.substr(0, 40))},
         {"too wide to decode", ok(blankPng(kMaxImageSide + 1, 1))},
-        {"so tall that it would hide the buttons", ok(blankPng(1, 100))},
         {"a JPEG cut short", ok(someJpeg().substr(0, someJpeg().size() / 2))},
     };
     for (const auto& [what, response, isKept] : cases) {
         server.serve(kPicture, response);
         launchAndHear(kTextFiles + 1);
         EXPECT_EQ(promotion() != nullptr, isKept) << what;
+    }
+}
+
+TEST_F(RemoteFilesTest, APictureOfAnyShapeKeepsItAndLeavesEveryButtonOfThePanelInSight) {
+    const struct {
+        const char* what;
+        int width;
+        int height;
+    } shapes[] = {{"square", 90, 90}, {"wide", 200, 50}, {"tall", 50, 200}, {"a thread", 1, 1000}};
+    for (const auto& [what, width, height] : shapes) {
+        SCOPED_TRACE(what);
+        pauseWithPicture(blankPng(width, height));
+        ASSERT_THAT(shown<Sprite>(), Contains(promotion()));
+        const auto [low, high] = cornersOf(*promotion());
+        const Size size{high.x - low.x, high.y - low.y};
+        const float widthPerHeight = static_cast<float>(width) / static_cast<float>(height);
+        EXPECT_NEAR(size.width / size.height, widthPerHeight, widthPerHeight / 1000);
+        EXPECT_FLOAT_EQ(std::max(size.width, size.height), 320);
+        EXPECT_LE(high.y, kDesignSize.height);
+        for (MButton* button : shown<MButton>(shown<PopupLayer>().at(0))) {
+            for (const Sprite* picture : shown<Sprite>(button))
+                EXPECT_LT(cornersOf(*picture).second.y, low.y);
+        }
     }
 }
 
