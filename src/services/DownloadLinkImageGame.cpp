@@ -53,10 +53,19 @@ void DownloadLinkImageGame::initDownloadImage() {
 
 void DownloadLinkImageGame::onFileTxtDownLoaded(const Response& response) {
     if (response && linkGame.empty()) linkGame = *response;
+    showUpdateOnceLinked();
 }
 
 void DownloadLinkImageGame::onFileTxtUpdateGame(const Response& response) {
-    if (response == kYes) stage().replaceScene(MenuScene::sceneUpdateGame());
+    isUpdateWaiting = response == kYes;
+    showUpdateOnceLinked();
+}
+
+/// The update screen has no way back but its button, which is of no use without a link.
+void DownloadLinkImageGame::showUpdateOnceLinked() {
+    if (!isUpdateWaiting || linkGame.empty()) return;
+    isUpdateWaiting = false;
+    stage().replaceScene(MenuScene::sceneUpdateGame());
 }
 
 void DownloadLinkImageGame::onFileTxtCheckEnableDownload(const Response& response) {

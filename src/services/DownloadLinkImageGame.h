@@ -9,7 +9,7 @@
 namespace zelvor {
 
 /// Fetches the remote files, once a run, and keeps the promotion link and picture. Every failure is silent,
-/// and with no base address configured nothing is fetched at all.
+/// and with no base address configured nothing is fetched at all. The update notice waits for the link.
 class DownloadLinkImageGame : public Node {
 public:
     /// The first call starts the fetches.
@@ -34,11 +34,14 @@ private:
     void onFileTxtUpdateGame(const Response& response);
     void onFileTxtCheckEnableDownload(const Response& response);
     void onImageDownLoaded(const Response& response);
+    void showUpdateOnceLinked();
 
     static inline DownloadLinkImageGame* instance = nullptr;
 
     RefPtr<Sprite> imageGame;
     std::string linkGame;
+    /// The update notice has come, and waits for the link.
+    bool isUpdateWaiting = false;
 };
 
 }  // namespace zelvor

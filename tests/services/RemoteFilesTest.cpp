@@ -8,6 +8,7 @@
 namespace zelvor {
 namespace {
 
+using namespace std::string_literals;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -103,18 +104,18 @@ TEST_F(RemoteFilesTest, TheFirstMenuAloneAsksForTheThreeTexts) {
 }
 
 TEST_F(RemoteFilesTest, TheLinkGoesToTheHostExactlyAsItCame) {
-    server.serve(kUpdate, ok("true"));
     const std::pair<std::string, std::string> cases[] = {
         {ok(" https://example.org/a?b=\"c\"\r\n"), R"("IdMoreGame":" https://example.org/a?b=\"c\"\r\n")"},
         {ok("café 😀"), R"("IdMoreGame":"caf\u00e9 \ud83d\ude00")"},
+        {ok("https://a\0b"s), R"("IdMoreGame":"https://a\u0000b")"},
         {ok("not UTF-8 \xFF"), ""},
         {WebServer::response(404, "<html>Not found</html>"), R"("IdMoreGame":"")"},
     };
     for (const auto& [response, members] : cases) {
         server.serve(kLink, response);
-        launchAndHear();
-        game->frames(kPanelSteps);
-        game->tap(kUpdateButton);
+        pauseWithPicture(someJpeg());
+        game->takeSent();
+        game->tap(kOnPromotion);
         EXPECT_THAT(game->takeSent(), ElementsAre(moreGame(members)));
     }
 }
@@ -197,7 +198,41 @@ TEST_F(RemoteFilesTest, APictureOfAnyShapeKeepsItAndLeavesEveryButtonOfThePanelI
     }
 }
 
+TEST_F(RemoteFilesTest, TheUpdateScreenComesOnlyWithALinkToFollow) {
+    server.serve(kUpdate, ok("true"));
+    const std::pair<std::string, const char*> cases[] = {
+        {WebServer::response(404, kSomeLink), "menu"},
+        {ok(""), "menu"},
+        {ok(kSomeLink), "update"},
+    };
+    for (const auto& [response, scene] : cases) {
+        server.serve(kLink, response);
+        launchAndHear();
+        EXPECT_EQ(state().scene, scene) << response;
+    }
+}
+
+TEST_F(RemoteFilesTest, AnUpdateNoticeThatComesBeforeTheLinkWaitsForIt) {
+    WebServer slow;
+    writeFile(options.network.trustedCertificates, server.certificatePem() + slow.certificatePem());
+    slow.serve("/link", ok(kSomeLink));
+    server.serve(kLink, WebServer::redirectTo(slow.address("/link")));
+    server.serve(kUpdate, ok("true"));
+    {
+        const auto held = slow.holdBack();
+        launchAndHear();
+        EXPECT_EQ(state().scene, "menu");
+    }
+    ASSERT_TRUE(eventually([&] { return slow.visitsEnded() == 1; }));
+    hear(0);
+    EXPECT_EQ(state().scene, "update");
+    game->frames(kPanelSteps);
+    game->tap(kUpdateButton);
+    EXPECT_THAT(game->takeSent(), ElementsAre(moreGame(R"("IdMoreGame":"https://example.org")")));
+}
+
 TEST_F(RemoteFilesTest, TheUpdateNoticeEndsAnySceneAtOnceAndForGood) {
+    server.serve(kLink, ok(kSomeLink));
     server.serve(kUpdate, ok("true"));
     const std::pair<const char*, std::function<bool()>> moments[] = {
         {"in the menu", [] { return state().scene == "menu"; }},
