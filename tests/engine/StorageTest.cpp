@@ -1,5 +1,9 @@
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <limits>
 
@@ -128,7 +132,11 @@ TEST_F(SaveTest, SettingsAreFlushedAtShutdownAndReadAtTheNextLaunch) {
     EXPECT_EQ(settings().getInt("never set"), 0);
 }
 
-TEST_F(SaveTest, EachDamagedFileReadsAsEmptyAndIsKeptBesideTheNewOne) {
+std::string setAsideLine(const Path& file, const std::string& suffix) {
+    return "Cannot read " + file.string() + ", so it is set aside as " + file.string() + suffix;
+}
+
+TEST_F(SaveTest, EachDamagedFileReadsAsEmptyAndIsKeptBesideTheNewOneWithALine) {
     for (const char* damage : {"first", "second"}) {
         writeFile(savePath("Stars"), damage);
         EXPECT_THAT(saveFiles().read("Stars"), IsEmpty());
@@ -140,6 +148,62 @@ TEST_F(SaveTest, EachDamagedFileReadsAsEmptyAndIsKeptBesideTheNewOne) {
     EXPECT_EQ(readFile(savePath("Stars.bad")), "first");
     EXPECT_EQ(readFile(savePath("Stars.bad.2")), "second");
     EXPECT_FALSE(exists(savePath("Stars.bad.3")));
+    EXPECT_THAT(takeErrors(), ElementsAre(setAsideLine(savePath("Stars"), ".bad"),
+                                          setAsideLine(savePath("Stars"), ".bad.2")));
+}
+
+TEST_F(SaveTest, AFileFarTooLargeIsDamagedAndNeverReadIntoMemory) {
+    // With a hole for its bytes, so that it takes no room. Reading it whole would ask for more memory than
+    // any machine has.
+    constexpr std::uintmax_t kTerabyte = std::uintmax_t{1} << 40;
+    for (const std::string name : {Settings::kFileName, "SaveCountStarLevelGame.plist"}) {
+        shutDown();
+        writeFile(savePath(name), formatPropertyList(kEveryType));
+        std::filesystem::resize_file(savePath(name), kTerabyte);
+        launch();
+        EXPECT_TRUE(saveFiles().write(name, kEveryType)) << name;
+        EXPECT_EQ(saveFiles().read(name), kEveryType) << name;
+        EXPECT_EQ(file_size(savePath(name + ".bad")), kTerabyte) << name;
+        EXPECT_THAT(takeErrors(), ElementsAre(setAsideLine(savePath(name), ".bad"))) << name;
+    }
+}
+
+/// While it lasts, file permissions hold for this thread even if it is root's.
+class PermissionsHold {
+public:
+    PermissionsHold() {
+        syscall(SYS_capget, &header_, usual_.data());
+        auto lessened = usual_;
+        lessened[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        syscall(SYS_capset, &header_, lessened.data());
+    }
+    PermissionsHold(const PermissionsHold&) = delete;
+    PermissionsHold& operator=(const PermissionsHold&) = delete;
+    ~PermissionsHold() { syscall(SYS_capset, &header_, usual_.data()); }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> usual_{};
+};
+
+TEST_F(SaveTest, AFileThatMayNotBeReadIsLeftAsItIsAndSaidOnce) {
+    const Path file = savePath("Stars");
+    writeFile(file, formatPropertyList(kEveryType));
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    {
+        const PermissionsHold hold;
+        EXPECT_THAT(saveFiles().read("Stars"), IsEmpty());
+        EXPECT_FALSE(saveFiles().write("Stars", {}));
+        EXPECT_THAT(saveFiles().read("Stars"), IsEmpty());
+        EXPECT_FALSE(saveFiles().write("Stars", {}));
+    }
+    EXPECT_THAT(takeErrors(),
+                ElementsAre("Cannot read " + file.string() +
+                            ": Permission denied; it stays as it is, and nothing is saved in it"));
+    EXPECT_FALSE(exists(savePath("Stars.bad")));
+
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    EXPECT_EQ(saveFiles().read("Stars"), kEveryType);
 }
 
 TEST_F(SaveTest, AFullDiskLeavesTheOldFileWholeAndTheNextFlushTriesAgain) {
@@ -175,10 +239,12 @@ class BrokenResourceTest : public GameTest {
 protected:
     /// Launches with one resource replaced, plays a little, and mends the resource.
     std::vector<std::string> errorsOfAPlayWith(const std::string& name,
-                                               const std::optional<std::string>& bytes) {
+                                               const std::optional<std::string>& bytes,
+                                               std::uintmax_t holeTo = 0) {
         const std::string whole = readFile(builtResources() / name).value();
         replaceResource(name, whole);
         replaceResource(name, bytes);
+        if (holeTo > 0) std::filesystem::resize_file(directory.path() / "resources" / name, holeTo);
         launch();
         game->start(Mode::Puzzle);
         game->fire(0);
@@ -195,6 +261,13 @@ TEST_F(BrokenResourceTest, CostsOneLineThatNamesIt) {
         const std::string truncated = readFile(builtResources() / name).value().substr(0, kHardlyAHeader);
         EXPECT_THAT(errorsOfAPlayWith(name, std::nullopt), ElementsAre(HasSubstr(name)));
         EXPECT_THAT(errorsOfAPlayWith(name, truncated), ElementsAre(HasSubstr(name)));
+    }
+}
+
+TEST_F(BrokenResourceTest, APropertyListFarTooLargeIsBrokenAndNeverReadIntoMemory) {
+    constexpr std::uintmax_t kTerabyte = std::uintmax_t{1} << 40;
+    for (const std::string name : {"MainGame_2.plist", "DataGoalStarLevel.plist"}) {
+        EXPECT_THAT(errorsOfAPlayWith(name, "", kTerabyte), ElementsAre(HasSubstr(name)));
     }
 }
 

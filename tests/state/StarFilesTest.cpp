@@ -7,6 +7,7 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 struct StarFile {
@@ -75,6 +76,7 @@ TEST_P(StarFilesTest, AMissingOrBrokenFileReadsAsNoStarsAndCanBeSavedTo) {
     EXPECT_EQ(file.load(5), 0);
     file.saveOne(5, 2);
     EXPECT_TRUE(holds("", {{5, 2}}));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(file.name + ".bad")));
 }
 
 TEST_P(StarFilesTest, TheFirstRunResetKeepsEveryFileWithAStarBesideIt) {
@@ -88,6 +90,7 @@ TEST_P(StarFilesTest, TheFirstRunResetKeepsEveryFileWithAStarBesideIt) {
     EXPECT_TRUE(holds(".bak", {{7, 3}}));
     EXPECT_TRUE(holds(".bak.2", {{8, 1}}));
     EXPECT_FALSE(exists(savePath(file.name + ".bak.3"))) << "a file without stars is not worth keeping";
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Settings.plist.bad")));
 }
 
 TEST_P(StarFilesTest, AKeptFileCanBeCopiedBack) {

@@ -43,13 +43,22 @@ Path programDirectory() {
 }
 
 std::optional<std::string> readFile(const Path& path) {
-    std::error_code error;
+    std::error_code ignored;
+    return readFile(path, std::numeric_limits<std::uintmax_t>::max(), ignored);
+}
+
+std::optional<std::string> readFile(const Path& path, std::uintmax_t largest, std::error_code& error) {
+    // The size comes first, since opening a pipe would wait for a writer.
     const auto size = std::filesystem::file_size(path, error);
     if (error) return std::nullopt;
     const File file(std::fopen(path.c_str(), "rb"));
+    if (!file) error = lastError();
+    if (!error && size > largest) error = std::make_error_code(std::errc::file_too_large);
+    if (error) return std::nullopt;
     std::string bytes(size, '\0');
-    if (!file || std::fread(bytes.data(), 1, size, file.get()) != size) return std::nullopt;
-    return bytes;
+    if (std::fread(bytes.data(), 1, size, file.get()) == size) return bytes;
+    error = std::make_error_code(std::errc::io_error);
+    return std::nullopt;
 }
 
 std::error_code replaceFile(const Path& path, std::string_view bytes) {

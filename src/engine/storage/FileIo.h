@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,10 @@ Path programDirectory();
 
 /// The bytes of a regular file; nothing if it cannot be read.
 std::optional<std::string> readFile(const Path& path);
+
+/// The same, and `error` says why not: that the file is missing or may not be opened, or that it holds more
+/// than `largest` bytes, with `std::errc::file_too_large`, in which case it is not read.
+std::optional<std::string> readFile(const Path& path, std::uintmax_t largest, std::error_code& error);
 
 /// Replaces a file so that a crash or a full disk at any moment leaves either the old bytes or the new.
 std::error_code replaceFile(const Path& path, std::string_view bytes);

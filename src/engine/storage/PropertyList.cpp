@@ -95,8 +95,14 @@ std::optional<Value> parsePropertyList(std::string_view xml) {
     return readDictionary(root, 0);
 }
 
+std::optional<Value> readPropertyListFile(const Path& path, std::error_code& error) {
+    const auto bytes = readFile(path, kLargestPropertyList, error);
+    return bytes ? parsePropertyList(*bytes) : std::nullopt;
+}
+
 std::optional<Value> readPropertyListFile(const Path& path) {
-    return parsePropertyList(readFile(path).value_or(""));
+    std::error_code ignored;
+    return readPropertyListFile(path, ignored);
 }
 
 std::string formatPropertyList(const ValueMap& root) {

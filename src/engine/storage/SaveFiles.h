@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "engine/core/Value.h"
@@ -13,17 +14,28 @@ class SaveFiles {
 public:
     explicit SaveFiles(Path directory) : directory_(std::move(directory)) {}
 
-    /// The file's root dictionary; an empty one if the file is missing or damaged.
+    /// The file's root dictionary; an empty one if the file is missing, damaged or may not be read.
     ValueMap read(const std::string& name) const;
 
-    /// Replaces the file whole. A damaged one is first set aside as NAME.bad.
+    /// Replaces the file whole. A damaged one is first set aside as NAME.bad, and one that may not be read is
+    /// left as it is.
     bool write(const std::string& name, const ValueMap& root) const;
 
     /// Copies the file to NAME.bak.
     bool backUp(const std::string& name) const;
 
 private:
+    enum class Condition { Missing, Whole, Damaged, Forbidden };
+    struct Found {
+        Condition condition;
+        ValueMap root;
+    };
+
+    /// Says once of each file that it may not be read.
+    Found find(const std::string& name) const;
+
     Path directory_;
+    mutable std::set<std::string> reportedForbidden_;
 };
 
 SaveFiles& saveFiles();
