@@ -57,6 +57,7 @@ void ManagerGame::resetTypeGame() {
 void ManagerGame::chooseMode(bool& modeFlag) {
     const int starts = settings().getInt(setting::kModeStarts);
     if (starts < std::numeric_limits<int>::max()) settings().setInt(setting::kModeStarts, starts + 1);
+    settings().flush();
     resetTypeGame();
     modeFlag = true;
 }

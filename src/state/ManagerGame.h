@@ -31,7 +31,7 @@ public:
     ManagerGame() = delete;
 
     static void resetTypeGame();
-    /// Sets one of the three mode flags and counts a start towards the rate prompt.
+    /// Sets one of the three mode flags and counts a start towards the rate prompt, saved at once.
     static void chooseMode(bool& modeFlag);
     /// What both level screens do to the pacing of advertisements.
     static void enterLevelScreen();

@@ -120,7 +120,6 @@ TEST_F(ProgramTest, SigtermSavesTheSettingsAndExitsCleanly) {
     startProgram();
     click(at::kPuzzleMode);
     awaitTwin(kWholeScreen);
-    EXPECT_EQ(programSetting(setting::kModeStarts), 0);
     program->terminate();
     expectCleanExit();
     EXPECT_EQ(programSetting(setting::kModeStarts), 1);

@@ -70,6 +70,15 @@ TEST_F(RatePromptTest, DoesNotComeAtLaunchFromALevelScreenOrOnceTheMenuIsLeft) {
     EXPECT_THAT(takeSentNames(), IsEmpty()) << "from a level screen";
 }
 
+TEST_F(RatePromptTest, EveryModeStartIsSavedAtOnce) {
+    int starts = 0;
+    for (const Vec2 button : {at::kPuzzleMode, at::kActionMode, at::kArcadeMode}) {
+        launch();
+        tapThrough(button);
+        EXPECT_EQ(savedSetting(setting::kModeStarts), ++starts);
+    }
+}
+
 TEST_F(RatePromptTest, RateIsSavedAndEndsThePrompts) {
     reachPrompt();
     reply(kRate);
