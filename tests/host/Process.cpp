@@ -5,8 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include "engine/storage/FileIo.h"
 #include "support/Eventually.h"
 
@@ -44,8 +42,8 @@ Process::~Process() {
     waitpid(id_, nullptr, 0);
 }
 
-void Process::terminate() const {
-    if (!waitStatus_) kill(id_, SIGTERM);
+void Process::terminate(int signal) const {
+    if (!waitStatus_) kill(id_, signal);
 }
 
 bool Process::hasEnded() {

@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <csignal>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +23,7 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
-    void terminate() const;
+    void terminate(int signal = SIGTERM) const;
     /// Waits for the end. Nothing if a signal brought it about, or it does not come.
     std::optional<int> exitStatus();
     /// Standard output and standard error so far.

@@ -25,16 +25,26 @@ class ProgramTest : public GameTest {
 protected:
     /// Starts a copy of the program that stands beside this test's resources. It finds no sound device.
     void startProgram(const std::string& storePage = "") {
+        program.emplace(programWords(storePage));
+        awaitTwin(kWholeScreen);
+    }
+
+    Process::Words programWords(const std::string& storePage = "") const {
         const Path copy = directory.path() / "zelvor";
         if (!exists(copy)) copy_file(programDirectory() / "zelvor", copy);
         if (!exists(directory.path() / "resources")) linkResources(directory.path() / "resources");
         // Looking for a session bus would start one, and D-Bus leaks when that fails.
-        program.emplace(Process::Words{
-            desktop.variable(), "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software",
-            "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_AUDIODRIVER=none", "DBUS_SESSION_BUS_ADDRESS=disabled:",
-            "XDG_DATA_HOME=" + dataHome_.string(), "PATH=" + browser.directory().string(),
-            "ZELVOR_REMOTE_URL=", "ZELVOR_STORE_URL=" + storePage, copy});
-        awaitTwin(kWholeScreen);
+        return {desktop.variable(),
+                "SDL_VIDEODRIVER=x11",
+                "SDL_RENDER_DRIVER=software",
+                "SDL_FRAMEBUFFER_ACCELERATION=0",
+                "SDL_AUDIODRIVER=none",
+                "DBUS_SESSION_BUS_ADDRESS=disabled:",
+                "XDG_DATA_HOME=" + dataHome_.string(),
+                "PATH=" + browser.directory().string(),
+                "ZELVOR_REMOTE_URL=",
+                "ZELVOR_STORE_URL=" + storePage,
+                copy};
     }
 
     Desktop::Pixels twinPixelsIn(Rect area) const { return desktop.pixelsIn(area, Engine::get().draw()); }
@@ -73,7 +83,8 @@ protected:
         EXPECT_EQ(program->output(), "");
     }
 
-    SaveFiles programSaves() const { return SaveFiles(dataHome_ / "zelvor"); }
+    Path programSaveDirectory() const { return dataHome_ / "zelvor"; }
+    SaveFiles programSaves() const { return SaveFiles(programSaveDirectory()); }
     int programSetting(const char* key) const { return Settings(programSaves()).getInt(key); }
 
     FakeBrowser browser;
@@ -123,6 +134,24 @@ TEST_F(ProgramTest, SigtermSavesTheSettingsAndExitsCleanly) {
     program->terminate();
     expectCleanExit();
     EXPECT_EQ(programSetting(setting::kModeStarts), 1);
+}
+
+TEST_F(ProgramTest, ASecondCopyOnTheSameSavesIsTurnedAwayUntilTheFirstEndsHoweverItEnds) {
+    startProgram();
+    Process second(programWords());
+    EXPECT_EQ(second.exitStatus(), EXIT_FAILURE);
+    EXPECT_EQ(second.output(), "Zelvor: the saves in " + programSaveDirectory().string() +
+                                   " are in use by another copy of the game\n");
+
+    click(at::kPuzzleMode);
+    EXPECT_TRUE(eventually([&] { return programSetting(setting::kModeStarts) == 1; }));
+    program->terminate(SIGKILL);
+    launch();
+    startProgram();
+    click(at::kPuzzleMode);
+    program->terminate();
+    expectCleanExit();
+    EXPECT_EQ(programSetting(setting::kModeStarts), 2);
 }
 
 TEST_F(ProgramTest, AResizedWindowKeepsItsShapeClicksLandRightAndEscapeIsTheBackKey) {

@@ -5,6 +5,7 @@
 #include "actionpuzzle/LevelFile.h"
 #include "engine/bridge/Json.h"
 #include "engine/storage/PropertyList.h"
+#include "engine/storage/SaveFolderLock.h"
 #include "harness/Script.h"
 #include "play/PlayScene.h"
 #include "services/HostMessages.h"
@@ -159,6 +160,14 @@ TEST_F(DriveTest, ABadLineEndsItWithAMessage) {
 TEST_F(DriveTest, ItTakesItsResourcesFromWhereItIsTold) {
     std::filesystem::remove(linkResources(directory.path() / "own") / "bg_home.jpg");
     EXPECT_THAT(drive("--resources own --data-dir saves", ""), FieldsAre(0, "", HasSubstr("bg_home.jpg")));
+}
+
+TEST_F(DriveTest, SavesThatAnotherCopyHoldsAreLeftAlone) {
+    const SaveFolderLock held(directory.path() / "saves");
+    EXPECT_THAT(
+        drive("--data-dir saves", "start arcade"),
+        FieldsAre(1, "", "zelvor-drive: the saves in saves are in use by another copy of the game\n"));
+    EXPECT_FALSE(exists(directory.path() / "saves" / Settings::kFileName));
 }
 
 TEST_F(DriveTest, BadArgumentsGetTheUsage) {

@@ -31,6 +31,9 @@ int main(int argumentCount, char** arguments) {
         zelvor::Harness game(zelvor::readOptions({arguments + 1, arguments + argumentCount}));
         zelvor::runScript(game, std::cin, std::cout);
         return EXIT_SUCCESS;
+    } catch (const engine::SavesInUse& fault) {
+        std::cerr << "zelvor-drive: " << fault.what() << '\n';
+        return EXIT_FAILURE;
     } catch (const std::exception& fault) {
         std::cerr << "zelvor-drive: " << fault.what() << '\n';
         return zelvor::kBadInput;

@@ -62,7 +62,8 @@ EngineOptions Harness::hostOptions(const Options& options) {
     return host;
 }
 
-Harness::Harness(const Options& options, std::unique_ptr<View> view) : engine_(hostOptions(options)) {
+Harness::Harness(const Options& options, std::unique_ptr<View> view)
+    : saveLock_(options.dataDirectory), engine_(hostOptions(options)) {
     forgetEarlierGames();
     initialiseGame();
     engine_.setView(std::move(view));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/storage/SaveFolderLock.h"
 #include "harness/GameState.h"
 
 namespace zelvor {
@@ -19,8 +20,8 @@ inline Path builtResources() {
 Path linkResources(const Path& directory);
 
 /// The real game with no window or sound device, on a clock that moves only when told. Making one launches it
-/// to the menu as a fresh process would; destroying it shuts it down as closing the window does. There can be
-/// one at a time.
+/// to the menu as a fresh process would, and throws `SavesInUse` as one would; destroying it shuts it down as
+/// closing the window does. There can be one at a time.
 class Harness {
 public:
     struct Options {
@@ -60,6 +61,7 @@ private:
 
     std::vector<std::string> sent_;
     std::vector<std::string> sounds_;
+    SaveFolderLock saveLock_;
     Engine engine_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Environment.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/Window.h"
+#include "engine/storage/SaveFolderLock.h"
 #include "host/desktop/DesktopHost.h"
 
 namespace zelvor {
@@ -22,6 +23,7 @@ Path saveDirectory() {
 }
 
 void play() {
+    const SaveFolderLock saves(saveDirectory());
     initialiseGame();
     const DesktopHost host(environmentOr("ZELVOR_STORE_URL", ZELVOR_STORE_URL), Dialog::ask);
     Engine engine({resourceDirectory(), saveDirectory(), host});
