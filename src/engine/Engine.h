@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -54,6 +55,7 @@ public:
     DrawList draw() const;
     void enterBackground();
     void enterForeground();
+    /// May be called from a signal handler.
     void quit() { quitting_ = true; }
     void setView(std::unique_ptr<View> view) { services_.view = std::move(view); }
     /// Null if the view is no window.
@@ -97,7 +99,7 @@ private:
     FrameClock clock_;
     bool looping_ = true;
     bool inBackground_ = false;
-    bool quitting_ = false;
+    std::atomic<bool> quitting_ = false;
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@ public:
     void typeEscape() const { xdotool({"key", "Escape"}); }
     /// Asks the window to be `asked`, and waits until it is `kept`.
     void resizeWindow(Size asked, Size kept);
+    /// Ends the server, as when a remote display's connection drops.
+    void close() const { server_.terminate(); }
 
     Pixels pixelsIn(Rect area) const;
     /// What the window holds there if it shows that scene, drawn in software.

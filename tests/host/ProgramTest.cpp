@@ -83,6 +83,19 @@ protected:
         EXPECT_EQ(program->output(), "");
     }
 
+    /// Starts a mode while the settings cannot be saved, as on a full disk, so that the start is saved only
+    /// by the next flush. Returns the program's line about it.
+    std::string startAModeUnsaved() {
+        const Path inTheWay = programSaveDirectory() / (std::string(Settings::kFileName) + ".tmp");
+        std::filesystem::create_directories(inTheWay);
+        const int saved = programSetting(setting::kModeStarts);
+        click(at::kPuzzleMode);
+        EXPECT_TRUE(eventually([&] { return program->output().find("Cannot save") != std::string::npos; }));
+        std::filesystem::remove(inTheWay);
+        EXPECT_EQ(programSetting(setting::kModeStarts), saved);
+        return program->output();
+    }
+
     Path programSaveDirectory() const { return dataHome_ / "zelvor"; }
     SaveFiles programSaves() const { return SaveFiles(programSaveDirectory()); }
     int programSetting(const char* key) const { return Settings(programSaves()).getInt(key); }
@@ -127,12 +140,24 @@ TEST_F(ProgramTest, AWinWithTheMouseIsThereAfterQuittingAndStartingAgain) {
     awaitTwin(kWholeScreen);
 }
 
-TEST_F(ProgramTest, SigtermSavesTheSettingsAndExitsCleanly) {
+TEST_F(ProgramTest, SigtermOrAClosedTerminalSavesTheSettingsAndExitsCleanly) {
+    int starts = 0;
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        launch();
+        startProgram();
+        const std::string failedSave = startAModeUnsaved();
+        program->terminate(signal);
+        EXPECT_EQ(program->exitStatus(), 0) << signal;
+        EXPECT_EQ(program->output(), failedSave) << signal;
+        EXPECT_EQ(programSetting(setting::kModeStarts), ++starts) << signal;
+    }
+}
+
+TEST_F(ProgramTest, LosingTheDisplaySavesTheSettings) {
     startProgram();
-    click(at::kPuzzleMode);
-    awaitTwin(kWholeScreen);
-    program->terminate();
-    expectCleanExit();
+    startAModeUnsaved();
+    desktop.close();
+    EXPECT_EQ(program->exitStatus(), EXIT_FAILURE);
     EXPECT_EQ(programSetting(setting::kModeStarts), 1);
 }
 

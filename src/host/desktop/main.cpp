@@ -1,3 +1,6 @@
+#include <csignal>
+#include <cstdlib>
+
 #include "app/ApplicationShell.h"
 #include "engine/Engine.h"
 #include "engine/core/Environment.h"
@@ -22,11 +25,47 @@ Path saveDirectory() {
     return (dataHome.is_absolute() ? dataHome : Path(environmentOr("HOME", ".")) / ".local/share") / "zelvor";
 }
 
+/// While it lasts, the game ends as closing its window would when the terminal that started it closes, and
+/// when the display goes away, which Xlib answers with exit() past every destructor.
+class EndingLikeClosing {
+public:
+    EndingLikeClosing() {
+        static const bool registered = std::atexit(saveAtExit) == 0;
+        running = registered;
+        struct sigaction inherited {};
+        sigaction(SIGHUP, nullptr, &inherited);
+        followsHangUp_ = inherited.sa_handler != SIG_IGN;  // as under nohup
+        if (followsHangUp_) handleHangUp(quitOnHangUp);
+    }
+    EndingLikeClosing(const EndingLikeClosing&) = delete;
+    EndingLikeClosing& operator=(const EndingLikeClosing&) = delete;
+    // The engine is about to write the settings, and nothing is left to end.
+    ~EndingLikeClosing() {
+        running = false;
+        if (followsHangUp_) handleHangUp(SIG_IGN);
+    }
+
+private:
+    static void saveAtExit() {
+        if (running) settings().flush();
+    }
+    static void quitOnHangUp(int) { Engine::get().quit(); }
+    static void handleHangUp(void (*handler)(int)) {
+        struct sigaction action {};
+        action.sa_handler = handler;
+        sigaction(SIGHUP, &action, nullptr);
+    }
+
+    static inline bool running = false;
+    bool followsHangUp_;
+};
+
 void play() {
     const SaveFolderLock saves(saveDirectory());
     initialiseGame();
     const DesktopHost host(environmentOr("ZELVOR_STORE_URL", ZELVOR_STORE_URL), Dialog::ask);
     Engine engine({resourceDirectory(), saveDirectory(), host});
+    const EndingLikeClosing ending;
     engine.launch();
     engine.window()->setIcon("icon.png");
     engine.runFrameLoop();
