@@ -1,12 +1,13 @@
 #include "actionpuzzle/ActionPuzzleScene.h"
 
 #include <algorithm>
-#include <limits>
+#include <span>
 
 #include "actionpuzzle/BallShooterActionPuzzle.h"
 #include "actionpuzzle/LevelSceneActionPuzzle.h"
 #include "engine/core/Random.h"
 #include "engine/scene/FrameCache.h"
+#include "services/SoundGame.h"
 #include "state/ManagerGame.h"
 
 namespace zelvor {
@@ -32,17 +33,8 @@ constexpr float kWaitAfterPan = 0.15f;
 /// During the pan the gun's balls and the shot count sink this far in global z, behind the panels.
 constexpr int kSinkDuringPan = 5;
 
-struct BarStar {
-    Vec2 position;
-    float share;  ///< of the three-star score
-};
-constexpr std::array<BarStar, 3> kBarStars{{
-    {{210, 781.5f}, 0.33333334f},
-    {{238.4f, 781.5f}, 0.6666667f},
-    {{266.1f, 781.6f}, 1},
-}};
+constexpr std::array<Vec2, 3> kBarStars{{{210, 781.5f}, {238.4f, 781.5f}, {266.1f, 781.6f}}};
 
-constexpr float kBonusInterval = 0.1f;
 /// A bonus shorter than the first is stretched to the second, so that the last balls have begun to fall.
 constexpr float kShortBonus = 0.35f;
 constexpr float kLeastBonusSeconds = 0.38f;
@@ -69,13 +61,15 @@ bool ActionPuzzleScene::initScene() {
     actionField = TargetBallActionPuzzle::createEntity();
     if (!actionField) return false;
 
+    actionField->setPlayEvents(*this);
     field = addChild(actionField);
     PoolItemActionPuzzle::getInstance()->initPool(field);
     scheduleOnce(actionField->getTimeDelayStartLevel() + kWaitAfterPan,
                  [this] { finishedDelayStartLevel(); });
     addShooterBalls(BallShooterActionPuzzle::createEntity(), TargetBallActionPuzzle::kCeilingRowY);
     addShotsLabel();
-    setTextCountShootBall();
+    setTextCountShootBall(actionField->getCountShootBall());
+    updateTextCountBird();
     showAiming(false);
     initProgressTabStar();
     modifyZOderGlobalUI(-kSinkDuringPan);
@@ -107,25 +101,24 @@ void ActionPuzzleScene::finishedDelayStartLevel() {
     initBallShoot();
 }
 
-// Counting
+// What the field tells
 
-void ActionPuzzleScene::spendShot() {
-    // A level without birds plays on below 0, and its file may give any number to start from.
-    if (countShootBall > std::numeric_limits<int>::min()) --countShootBall;
-    setTextCountShootBall();
+void ActionPuzzleScene::updateTextCountBird() {
+    const int birds = actionField->getBirdsInAll();
+    birdsLabel->setText(std::to_string(birds - actionField->getBirdsLeft()) + "/" + std::to_string(birds));
+    centrePhrase({birdsLabel}, kBirdPlateMiddle);
 }
 
-void ActionPuzzleScene::updateTextCountBird(int birdsLeft) {
-    birdsLabel->setText(std::to_string(countBird - birdsLeft) + "/" + std::to_string(countBird));
-    centrePhrase({birdsLabel}, kBirdPlateMiddle);
+void ActionPuzzleScene::playWon(int earned) {
+    setCountStarPuzzleGame(earned);
+    handleFinishedGameWin();
 }
 
 // The star bar
 
 void ActionPuzzleScene::initProgressTabStar() {
-    std::ranges::transform(kBarStars, stars.begin(), [this](const BarStar& place) {
-        Sprite* star =
-            addChild(makePicture({"star_small_play.png", place.position, kZStarBar, uniform(0.55f)}));
+    std::ranges::transform(kBarStars, stars.begin(), [this](Vec2 place) {
+        Sprite* star = addChild(makePicture({"star_small_play.png", place, kZStarBar, uniform(0.55f)}));
         star->setVisible(false);
         return star;
     });
@@ -134,35 +127,31 @@ void ActionPuzzleScene::initProgressTabStar() {
     starBar->setPosition({183.5f, 760.2f});
     starBar->setScale({0.51f, 0.5f});
     starBar->setGlobalZ(kZStarBar);
-    score3Star = actionField->getScore_3_Star();
 }
 
 void ActionPuzzleScene::handleProgressStarGamePlay() {
-    const int score = TargetBallActionPuzzle::getScoreWithBallShooter();
-    if (score == 0) return;
-    const float share = score3Star == 0 ? 1 : static_cast<float>(score) / static_cast<float>(score3Star);
-    for (std::size_t index = 0; index < stars.size(); ++index) {
-        if (share >= kBarStars[index].share) stars[index]->setVisible(true);
-    }
-    starBar->setPercent(std::min(share, 1.0f) * 100);
-}
-
-int ActionPuzzleScene::getStarLevelPlay() const {
-    return static_cast<int>(std::ranges::count_if(stars, &Node::isVisible));
+    if (actionField->getScore().points == 0) return;
+    shownScore = actionField->getScore();
+    for (Sprite* star : std::span(stars).first(static_cast<std::size_t>(shownScore.stars())))
+        star->setVisible(true);
+    starBar->setPercent(std::min(shownScore.share(), 1.0f) * 100);
 }
 
 // The win bonus
 
+/// A shot that wins on its way has not been shown on the bar yet.
 void ActionPuzzleScene::handleFinishedGameWin() {
-    shot->setVisible(false);
-    setCountStarPuzzleGame(getStarLevelPlay());
+    handleFinishedGame();
+    handleProgressStarGamePlay();
     initBallWithCountBallWinGame();
 }
 
 void ActionPuzzleScene::initBallWithCountBallWinGame() {
     gun->setRotation(0);
-    scheduleRepeating(kBonusInterval, countShootBall, [this] { initBallShooterWinGame(); });
-    const float seconds = static_cast<float>(countShootBall) * kBonusInterval;
+    const int bonusShots = actionField->getCountShootBall();
+    constexpr float kInterval = TargetBallActionPuzzle::kBonusSeconds;
+    scheduleRepeating(kInterval, bonusShots, [this] { initBallShooterWinGame(); });
+    const float seconds = static_cast<float>(bonusShots) * kInterval;
     scheduleOnce(seconds < kShortBonus ? kLeastBonusSeconds : seconds,
                  [this] { finishedActionMoveBallWinGame(); });
 }
@@ -172,14 +161,15 @@ void ActionPuzzleScene::initBallShooterWinGame() {
     ball->setImageSpriteRender(chance().below(kColourCount), false);
     ball->setGlobalZ(kZShot);
     ball->handleActionBallWinGame(0, gun->getPosBallShooter());
+    actionField->scoreBonusShot();
     handleProgressStarGamePlay();
-    spendShot();
+    actionField->spendShot();
 }
 
 void ActionPuzzleScene::finishedActionMoveBallWinGame() {
-    setCountStarPuzzleGame(getStarLevelPlay());
-    actionField->saveInfoLevel();
-    actionField->ShownPopupWinGame();
+    setCountStarPuzzleGame(actionField->getStarsOfWin());
+    SoundGame::playSoundWinGame();
+    addChild(PopupLayer::createPopup(kTypePopupWinGameActionPuzzle));
 }
 
 }  // namespace zelvor

@@ -8,24 +8,15 @@
 
 namespace zelvor {
 
-/// The play scene of the action-puzzle mode: it counts the shots and the birds, turns the score into stars on
-/// its bar, and after a win fires the unused shots as a bonus.
+/// The play scene of the action-puzzle mode: it shows the shots and the birds that its field counts, and the
+/// field's score as stars on its bar, and after a win fires the unused shots as a bonus.
 class ActionPuzzleScene : public PlaySceneSingleton<ActionPuzzleScene, PoolItemActionPuzzle> {
 public:
     /// A new play of the chosen level, or the level map if its file is refused.
     static Scene* createScene();
 
-    int getCountShootBall() const { return countShootBall; }
-    void setCountShootBall(int shots) { countShootBall = shots; }
-    void setCountBird(int birds) { countBird = birds; }
-    /// Shows the birds freed out of the birds in all.
-    void updateTextCountBird(int birdsLeft);
-
     /// The stars that the bar shows.
-    int getStarLevelPlay() const;
-
-    void handleFinishedGameOver() { shot->setVisible(false); }
-    void handleFinishedGameWin();
+    int getStarLevelPlay() const { return shownScore.stars(); }
 
 private:
     bool initScene();
@@ -34,23 +25,29 @@ private:
     void finishedDelayStartLevel();
 
     void flyShot() override { shot->handleUpdate(actionField->getDistanceYTargetBall()); }
-    void onShotFired() override { spendShot(); }
+    void onShotFired() override { actionField->spendShot(); }
     void onShotEnded() override { handleProgressStarGamePlay(); }
-    void spendShot();
-    void setTextCountShootBall() { shotsLabel->setText(std::to_string(countShootBall)); }
+
+    // What the field tells
+    void playWon(int earned) override;
+    void tallyChanged() override { updateTextCountBird(); }
+    ccTypePopup lossPopup() const override { return kTypePopupGameOverActionPuzzle; }
+    /// Shows the birds freed out of the birds in all.
+    void updateTextCountBird();
 
     void initProgressTabStar();
+    /// Shows the field's score on the bar, and a star for each third of the three-star score.
     void handleProgressStarGamePlay();
 
+    void handleFinishedGameWin();
     void initBallWithCountBallWinGame();
     void initBallShooterWinGame();
     void finishedActionMoveBallWinGame();
 
     TargetBallActionPuzzle* actionField = nullptr;
-    int countShootBall = 0;
     Label* birdsLabel = nullptr;
-    int countBird = 0;
-    int score3Star = 0;
+    /// The score as the bar shows it.
+    ActionScore shownScore;
     std::array<Sprite*, 3> stars{};
     ProgressBar* starBar = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "actionpuzzle/ItemActionPuzzle.h"
 
-#include "actionpuzzle/TargetBallActionPuzzle.h"
 #include "engine/scene/FrameCache.h"
 
 namespace zelvor {
@@ -37,10 +36,6 @@ constexpr Look kLooks[kItemKindCount] = {
     {"ball_same_ball_shooter.png", true},
 };
 
-void scoreOnce(bool& scored, int points) {
-    if (!std::exchange(scored, true)) TargetBallActionPuzzle::mScoreWithBallShooter += points;
-}
-
 }  // namespace
 
 void ItemActionPuzzle::initEntity() {
@@ -53,8 +48,6 @@ void ItemActionPuzzle::ResetItemTargetBall() {
     resetTypeItemBall();
     setGlobalZ(kZFieldBall);
     setScale(kItemScale);
-    scoredPop = false;
-    scoredFall = false;
     countEaten = 0;
     setVisible(true);
 }
@@ -86,12 +79,10 @@ void ItemActionPuzzle::glideTo(Vec2 target, float seconds) {
 // Leaving the field
 
 void ItemActionPuzzle::HandleBallDie() {
-    scoreOnce(scoredPop, kPopPoints);
     handleBallDieWithType();
 }
 
 void ItemActionPuzzle::HandleBallDieFollow() {
-    scoreOnce(scoredFall, kFallPoints);
     handleBallDieFollowWithType();
 }
 
@@ -181,7 +172,6 @@ void ItemActionPuzzle::blastRow() {
 }
 
 void ItemActionPuzzle::handleActionBallWinGame(float wait, Vec2 start) {
-    scoreOnce(scoredPop, kBonusPoints);
     setIsDie(true);
     setPosition(kOffScreen);
     stopAllActions();

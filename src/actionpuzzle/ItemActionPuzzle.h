@@ -13,12 +13,9 @@ inline constexpr float kBirdIconScale = 0.85f;
 inline constexpr int kZStarBar = 12;
 
 /// A ball or special item of the action-puzzle field: how each kind looks, pops and falls. What a kind does
-/// to its neighbours is the field's business.
+/// to its neighbours, and what it scores, is the field's business.
 class ItemActionPuzzle : public FieldBall {
 public:
-    static constexpr int kPopPoints = 20;
-    static constexpr int kFallPoints = 30;
-    static constexpr int kBonusPoints = 150;
     static constexpr float kContactRadius = 33;
     static constexpr int kLastMeal = 3;
 
@@ -57,8 +54,6 @@ private:
     void finishedActionBallEater();
     void returnToPool() override;
 
-    bool scoredPop = false;
-    bool scoredFall = false;
     ccTypeItemBall typeItemBall = kTypeItemBallNormal;
     int countEaten = 0;
     const char* delayedFrameName = nullptr;

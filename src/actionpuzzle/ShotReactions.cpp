@@ -48,6 +48,7 @@ bool TargetBallActionPuzzle::CollissionInitBallTarget(Item* touched, const BaseB
     const ccTypeItemBall kind = touched->getTypeItemActionBall();
     if (kind == kTypeItemBallBird || kind == kTypeItemBallBubble) {
         destroy({touched});
+        settleContact(areBirdsFreed());
         return false;  // the shot flies on
     }
 
@@ -83,10 +84,8 @@ bool TargetBallActionPuzzle::AddBallTarget(Cell cell, int colourIndex) {
     ResetTotalTargetBall();
     if (needMoveField || isFieldMoving) handleMoveTotalBall(stuck);
 
-    if (IsWinGame()) {
-        HandleGameWin();
-        setBirdsLeft(0);
-    }
+    if (IsWinGame()) setBirdsLeft(0);
+    settleContact(areBirdsFreed() || IsWinGame());
     checkGameOver();
     return true;
 }
@@ -236,6 +235,7 @@ void TargetBallActionPuzzle::destroy(const Balls& balls) {
     for (FieldBall* ball : balls) {
         DisableItemBall(ball);
         ball->HandleBallDie();
+        onBallPopped();
     }
 }
 
@@ -247,7 +247,6 @@ void TargetBallActionPuzzle::DisableItemBall(FieldBall* ball) {
 void TargetBallActionPuzzle::handleCollideBallBird(const Item* ball) {
     if (ball->getTypeItemActionBall() != kTypeItemBallBird) return;
     setBirdsLeft(birdsLeft - 1);
-    if (birdsLeft <= 0) HandleGameWin();
 }
 
 }  // namespace zelvor

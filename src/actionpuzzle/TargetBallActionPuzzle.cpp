@@ -1,16 +1,14 @@
 #include "actionpuzzle/TargetBallActionPuzzle.h"
 
 #include <algorithm>
+#include <limits>
 
-#include "actionpuzzle/ActionPuzzleScene.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PropertyList.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/Settings.h"
-#include "services/SoundGame.h"
 #include "state/ManagerGame.h"
 #include "state/SettingKeys.h"
-#include "ui/PopupLayer.h"
 
 namespace zelvor {
 namespace {
@@ -22,10 +20,6 @@ constexpr float kPanWait = 0.95f;
 constexpr float kPanSecondsPerRow = 0.2f;
 constexpr float kMoveSecondsPerRow = 0.17f;
 constexpr float kLastFallDelay = 0.35f;
-
-// Three stars are for popping about this share of all the balls of a level and its shots, and dropping that.
-constexpr float kPoppedShare = 0.6666667f;
-constexpr float kDroppedShare = 0.4f;
 
 /// The map opens next on the level after this one.
 void rememberLevelForMap(int level) {
@@ -55,7 +49,6 @@ TargetBallActionPuzzle* TargetBallActionPuzzle::createEntity() {
 
 bool TargetBallActionPuzzle::initEntity() {
     const int level = ManagerGame::mLevelActionPuzzle;
-    mScoreWithBallShooter = 0;
     initInFoWithLevel();
     addFlash();
     addCeilingLine();
@@ -63,8 +56,7 @@ bool TargetBallActionPuzzle::initEntity() {
     rememberLevelForMap(level);  // first, so that a refusal too leads back to this part of the map
     if (!loadLevelGame(level + 1)) return false;
 
-    ActionPuzzleScene::getInstance()->setCountBird(birdsLeft);
-    ActionPuzzleScene::getInstance()->updateTextCountBird(birdsLeft);
+    birdsInAll = birdsLeft;
     initScoreStarGame();
     startDelay = initBallItemStartLevel();
     return true;
@@ -89,7 +81,7 @@ bool TargetBallActionPuzzle::loadLevelGame(int level) {
 }
 
 void TargetBallActionPuzzle::placeLevel(const LevelFile& level) {
-    ActionPuzzleScene::getInstance()->setCountShootBall(level.shots);
+    shotsLeft = level.shots;
     for (const auto& [cell, kind, colourIndex] : level.items) {
         int& rows = families[cell.family].rows;
         rows = std::max(rows, cell.row + 1);
@@ -109,12 +101,8 @@ void TargetBallActionPuzzle::InitInitialBallTarget(const LevelFile::Item& start)
 }
 
 void TargetBallActionPuzzle::initScoreStarGame() {
-    const int shots = ActionPuzzleScene::getInstance()->getCountShootBall();
-    const auto balls = static_cast<float>(shots + std::ssize(ballsInGrids()));
-    // Fused, so that the sum is rounded only once before it is cut to an int.
-    const float score =
-        std::fma(balls * kPoppedShare, float{Item::kPopPoints}, balls * kDroppedShare * Item::kFallPoints);
-    score3Star = Value(static_cast<double>(score)).asInt();
+    score.threeStarScore =
+        ActionScore::threeStarScoreFor(shotsLeft + static_cast<int>(std::ssize(ballsInGrids())));
 }
 
 /// Shows a tall level from its top, then raises it. Returns how long that takes.
@@ -188,45 +176,75 @@ void TargetBallActionPuzzle::handleMoveTotalBall(bool moveFlash) {
     if (moveFlash) flash->run(moveBy(seconds, {0, rise}));
 }
 
-// Ending
+// Counting
+
+void TargetBallActionPuzzle::spendShot() {
+    // A level without birds plays on below 0, and its file may give any number to start from.
+    if (shotsLeft > std::numeric_limits<int>::min()) --shotsLeft;
+    playEvents().shotSpent(shotsLeft);
+}
 
 void TargetBallActionPuzzle::setBirdsLeft(int birds) {
     birdsLeft = birds;
-    ActionPuzzleScene::getInstance()->updateTextCountBird(birdsLeft);
+    playEvents().tallyChanged();
 }
 
-void TargetBallActionPuzzle::HandleGameWin() {
-    if (!endPlay()) return;
-    ActionPuzzleScene::getInstance()->handleFinishedGameWin();
+// Ending
+
+/// Called once a contact has done all it does, so that a win is kept with every point of it. The shot of a
+/// win flies on to the end of its step, and whatever else it touches on the way counts towards the win.
+void TargetBallActionPuzzle::settleContact(bool isWon) {
+    if (starsThisPlay > 0) {
+        keepBetterStars();
+    } else if (isWon) {
+        HandleGameWin();
+    }
+}
+
+/// Kept at once, so that closing the game during the bonus loses nothing.
+int TargetBallActionPuzzle::keepWin() {
+    starsThisPlay = starsOfWin();
+    saveInfoLevel();
     scheduleOnce(kLastFallDelay, [this] { HandleBallNotDieWinGame(); });
+    return starsThisPlay;
 }
 
-/// The balls stay in the grids, which nothing reads any more.
-void TargetBallActionPuzzle::HandleBallNotDieWinGame() {
-    for (FieldBall* ball : ballsInGrids()) ball->HandleBallDieFollow();
+void TargetBallActionPuzzle::keepBetterStars() {
+    const int stars = starsOfWin();
+    if (stars <= starsThisPlay) return;
+    starsThisPlay = stars;
+    saveInfoLevel();
+}
+
+/// The stars that the bar shows when the bonus is over. Every unused shot brings its
+/// points; the balls that are left bring theirs as they fall, which the bar only sees if a bonus shot comes
+/// after that.
+int TargetBallActionPuzzle::starsOfWin() const {
+    const int bonusShots = std::max(shotsLeft, 0);
+    ActionScore atEnd = score;
+    atEnd.points += bonusShots * ActionScore::kBonusPoints;
+    if (static_cast<float>(bonusShots) * kBonusSeconds > kLastFallDelay) {
+        atEnd.points += static_cast<int>(std::ssize(ballsInGrids())) * ActionScore::kFallPoints;
+    }
+    return atEnd.stars();
 }
 
 void TargetBallActionPuzzle::saveInfoLevel() {
-    const int starsThisPlay = ActionPuzzleScene::getInstance()->getStarLevelPlay();
     if (starsThisPlay <= savedStars) return;
     ManagerGame::saveCountStarActionPuzzleWithLevel(starsOfAllLevels, ManagerGame::mLevelActionPuzzle,
                                                     starsThisPlay);
 }
 
-void TargetBallActionPuzzle::ShownPopupWinGame() {
-    SoundGame::playSoundWinGame();
-    ActionPuzzleScene::getInstance()->addChild(PopupLayer::createPopup(kTypePopupWinGameActionPuzzle));
+/// The balls stay in the grids, which nothing reads any more.
+void TargetBallActionPuzzle::HandleBallNotDieWinGame() {
+    for (FieldBall* ball : ballsInGrids()) {
+        score.points += ActionScore::kFallPoints;
+        ball->HandleBallDieFollow();
+    }
 }
 
 void TargetBallActionPuzzle::checkGameOver() {
-    if (ActionPuzzleScene::getInstance()->getCountShootBall() <= 0 && birdsLeft > 0) HandleGameOver();
-}
-
-void TargetBallActionPuzzle::HandleGameOver() {
-    if (!endPlay()) return;
-    ActionPuzzleScene::getInstance()->handleFinishedGameOver();
-    SoundGame::playSoundLoseGame();
-    ActionPuzzleScene::getInstance()->addChild(PopupLayer::createPopup(kTypePopupGameOverActionPuzzle));
+    if (shotsLeft <= 0 && birdsLeft > 0) HandleGameOver();
 }
 
 }  // namespace zelvor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actionpuzzle/ActionScore.h"
 #include "actionpuzzle/ItemActionPuzzle.h"
 #include "actionpuzzle/LevelFile.h"
 #include "play/BallField.h"
@@ -9,14 +10,13 @@ namespace zelvor {
 /// The field of the action-puzzle mode. It has as many rows as its balls need; a field taller than the screen
 /// is raised so that its bottom shows, and comes down as that is cleared. Family One is always on top.
 ///
-/// TargetBallActionPuzzle.cpp sets it up, moves it and ends the play; ShotReactions.cpp is what a shot does.
+/// TargetBallActionPuzzle.cpp sets it up, moves it, keeps the score and ends the play; ShotReactions.cpp is
+/// what a shot does.
 class TargetBallActionPuzzle : public BallField {
 public:
     static constexpr float kCeilingRowY = 685;
-
-    /// The score of the play at hand.
-    static inline int mScoreWithBallShooter = 0;
-    static int getScoreWithBallShooter() { return mScoreWithBallShooter; }
+    /// After a win, each unused shot is fired as a bonus this long after the last.
+    static constexpr float kBonusSeconds = 0.1f;
 
     /// The field of the chosen level; null if its file is refused, which is reported.
     static TargetBallActionPuzzle* createEntity();
@@ -24,17 +24,23 @@ public:
 
     bool checkCollissionWithBallBullet(Vec2 point, const BaseBall* shot) override;
     void InitBallWithBoundTop(const BaseBall* shot) override;
-    void HandleGameOver() override;
 
     /// How far every cell is raised.
     float getDistanceYTargetBall() const { return static_cast<float>(extraRows()) * rowStep; }
     float getTimeDelayStartLevel() const { return startDelay; }
-    int getScore_3_Star() const { return score3Star; }
-    int getBirdsLeft() const { return birdsLeft; }
 
-    // The last step of a win, once the scene has counted its bonus
-    void saveInfoLevel();
-    void ShownPopupWinGame();
+    const ActionScore& getScore() const { return score; }
+    int getScore_3_Star() const { return score.threeStarScore; }
+    /// Below 0 in a level without birds that has been played on.
+    int getCountShootBall() const { return shotsLeft; }
+    int getBirdsLeft() const { return birdsLeft; }
+    int getBirdsInAll() const { return birdsInAll; }
+    /// The stars of a won play, as they are saved; 0 until it is won.
+    int getStarsOfWin() const { return starsThisPlay; }
+
+    void spendShot();
+    /// The points of an unused shot, fired after a win.
+    void scoreBonusShot() { score.points += ActionScore::kBonusPoints; }
 
 private:
     using Item = ItemActionPuzzle;
@@ -86,22 +92,32 @@ private:
     void handleBallFollowDieWithItem(FieldBall* removed) { dropUnsupportedAround({&removed, 1}); }
     void DisableItemBall(FieldBall* ball) override;
     void handleCollideBallBird(const Item* ball);
+    void onBallPopped() override { score.points += ActionScore::kPopPoints; }
+    void onBallFell() override { score.points += ActionScore::kFallPoints; }
 
     // Ending
     void setBirdsLeft(int birds);
-    void HandleGameWin();
+    bool areBirdsFreed() const { return birdsInAll > 0 && birdsLeft <= 0; }
+    void settleContact(bool isWon);
+    int keepWin() override;
+    void keepBetterStars();
+    int starsOfWin() const;
+    void saveInfoLevel();
     void HandleBallNotDieWinGame();
     void checkGameOver();
 
     std::vector<int> starsOfAllLevels;
     int savedStars = 0;
+    int starsThisPlay = 0;
+    ActionScore score;
+    int shotsLeft = 0;
+    int birdsInAll = 0;
     int birdsLeft = 0;
     float startDelay = 0;
     /// The cells have moved under their balls, which are to follow at the end of this shot.
     bool needMoveField = false;
     bool isFieldMoving = false;
     TaskHandle endOfMove;
-    int score3Star = 0;
 };
 
 }  // namespace zelvor

@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "services/SoundGame.h"
 #include "state/ManagerGame.h"
-#include "ui/PopupLayer.h"
+#include "ui/Layout.h"
 
 namespace zelvor {
 namespace {
@@ -277,10 +277,18 @@ void BallField::popMatch() {
 bool BallField::endPlay() {
     if (std::exchange(ManagerGame::isFinishedGame, true)) return false;
     stopEverything();
-    // A shot in flight can end the play behind the pause popup, which then gives way to the result.
-    if (Node* pausePopup = parent()->childByTag(kTagPopup)) pausePopup->removeFromParent();
-    ResumeGamePlay();
+    ResumeGamePlay();  // a shot in flight can end the play behind the pause popup
     return true;
+}
+
+void BallField::HandleGameWin() {
+    if (endPlay()) playEvents().playWon(keepWin());
+}
+
+void BallField::HandleGameOver() {
+    if (!endPlay()) return;
+    keepLoss();
+    playEvents().playLost();
 }
 
 }  // namespace zelvor

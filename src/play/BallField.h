@@ -18,6 +18,8 @@ public:
 
     static constexpr std::size_t kSmallestMatch = 3;
 
+    /// Loses the play, once.
+    void HandleGameOver() final;
     void PauseGamePlay() override { pause(); }
     void ResumeGamePlay() override { resume(); }
     int RandomIndexTypeBall() override;
@@ -119,8 +121,12 @@ protected:
     virtual void onBallFell() {}
     virtual void onBallPopped() {}
 
-    /// Ends the play and freezes the field. False if the play had already ended.
-    bool endPlay();
+    /// Wins the play, once.
+    void HandleGameWin();
+    /// Keeps what a win has earned, before the scene hears of it, and returns its stars.
+    virtual int keepWin() { return 0; }
+    /// Keeps what a loss leaves, before the scene hears of it.
+    virtual void keepLoss() {}
 
     const float spacingX;
     const float rowStep;
@@ -151,6 +157,8 @@ private:
     void InitLeftRightBallDie(const FieldBall* ball) { collect(sidePair(ball->getIndexBallInArr())); }
     void InitTopBallDie(const FieldBall* ball) { collect(upperPair(ball->getIndexBallInArr())); }
     void HandleEateBallFollowDie(FieldBall* start);
+    /// Ends the play and freezes the field. False if the play had already ended.
+    bool endPlay();
 
     Balls neighbours;
     Balls fallQueue;

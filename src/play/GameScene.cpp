@@ -4,6 +4,7 @@
 #include "levels/LevelGamePuzzle.h"
 #include "play/TargetBallArcade.h"
 #include "play/TargetBallPuzzle.h"
+#include "services/SoundGame.h"
 #include "state/ManagerGame.h"
 
 namespace zelvor {
@@ -65,6 +66,7 @@ void GameScene::initPuzzle() {
     addGun(kGunPlace);
 
     field = addChild(TargetBallPuzzle::createEntity());
+    field->setPlayEvents(*this);
     PoolItemTarget::getInstance()->initPool(field);
     LevelGamePuzzle().initLevelGamePuzzle(field);
     addShooterBalls(BallShooter::createEntity(), TargetBallPuzzle::kCeilingRowY);
@@ -78,10 +80,24 @@ void GameScene::initArcade() {
     addGun(kGunPlace);
 
     TargetBallArcade* arcade = addChild(TargetBallArcade::createEntity());
+    arcade->setPlayEvents(*this);
     field = arcade;
     PoolItemTarget::getInstance()->initPool(field);
     arcade->initTargetBallsArcadeGame();
     addShooterBalls(BallShooter::createEntity(), TargetBallArcade::kCeilingRowY);
+}
+
+// What the field tells
+
+void GameScene::playWon(int stars) {
+    handleFinishedGame();
+    setCountStarPuzzleGame(stars);
+    SoundGame::playSoundWinGame();
+    addChild(PopupLayer::createPopup(kTypePopupWinGamePuzzle));
+}
+
+ccTypePopup GameScene::lossPopup() const {
+    return ManagerGame::isPuzzleGame ? kTypePopupGameOverPuzzle : kTypePopupGameOverArcade;
 }
 
 }  // namespace zelvor

@@ -11,18 +11,19 @@ public:
     /// A new play of the chosen mode and level.
     static Scene* createScene();
 
-    // For the fields
-    void handleFinishedGame() { shot->setVisible(false); }
-    void setScoreGame(int score);
-    void setTextCountShootBall(int shots) { shotsLabel->setText(std::to_string(shots)); }
-
     int getScoreGame() const { return field->GetScoreGame(); }
+    void setScoreGame(int score);
 
 private:
     void initScene();
     void addSurroundings();
     void initPuzzle();
     void initArcade();
+
+    // What the field tells
+    void playWon(int stars) override;
+    void tallyChanged() override { setScoreGame(getScoreGame()); }
+    ccTypePopup lossPopup() const override;
 
     Label* scoreCaption = nullptr;
     Label* scoreLabel = nullptr;

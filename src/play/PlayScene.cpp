@@ -4,8 +4,8 @@
 #include "engine/input/Input.h"
 #include "play/GameScene.h"
 #include "services/CallBackNativeAd.h"
+#include "services/SoundGame.h"
 #include "state/ManagerGame.h"
-#include "ui/PopupLayer.h"
 
 namespace zelvor {
 namespace {
@@ -169,6 +169,19 @@ void PlayScene::checkCollissionWithItemTargetBall(Vec2 start, Vec2 end, int dire
 void PlayScene::endShot() {
     onShotEnded();
     initBallShoot();
+}
+
+// What the field tells
+
+void PlayScene::handleFinishedGame() {
+    shot->setVisible(false);
+    if (Node* pausePopup = childByTag(kTagPopup)) pausePopup->removeFromParent();
+}
+
+void PlayScene::playLost() {
+    handleFinishedGame();
+    SoundGame::playSoundLoseGame();
+    addChild(PopupLayer::createPopup(lossPopup()));
 }
 
 // The gun's balls

@@ -2,14 +2,16 @@
 
 #include "play/BallShooter.h"
 #include "play/ControlPlayer.h"
+#include "play/PlayEvents.h"
 #include "play/TargetBallBase.h"
 #include "ui/Layout.h"
+#include "ui/PopupLayer.h"
 
 namespace zelvor {
 
 /// What both play scenes do: aim and fire by touch, fly the shot and sweep its way through the field, reload,
-/// swap and pause.
-class PlayScene : public Layer {
+/// swap and pause, and show how the play ends.
+class PlayScene : public Layer, public PlayEvents {
 public:
     static constexpr Vec2 kSwapPlace{361, 92};
 
@@ -52,6 +54,14 @@ protected:
     virtual void onShotFired() {}
     /// The field has taken the shot, or lost it; the gun is not reloaded yet.
     virtual void onShotEnded() {}
+
+    // What the field tells
+    void playLost() override;
+    void shotSpent(int shotsLeft) override { setTextCountShootBall(shotsLeft); }
+    virtual ccTypePopup lossPopup() const = 0;
+    /// Hides the shot, and takes away the pause popup if the play has ended behind it.
+    void handleFinishedGame();
+    void setTextCountShootBall(int shots) { shotsLabel->setText(std::to_string(shots)); }
 
     ControlPlayer* gun = nullptr;
     BallShooter* shot = nullptr;

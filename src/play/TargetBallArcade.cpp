@@ -2,10 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/storage/Settings.h"
-#include "play/GameScene.h"
-#include "services/SoundGame.h"
 #include "state/SettingKeys.h"
-#include "ui/PopupLayer.h"
 
 namespace zelvor {
 namespace {
@@ -146,7 +143,7 @@ void TargetBallArcade::ResetPosTotalBalls() {
 
 void TargetBallArcade::addScore(int points) {
     score += points;
-    GameScene::getInstance()->setScoreGame(score);
+    playEvents().tallyChanged();
 }
 
 bool TargetBallArcade::onGroupRemoved() {
@@ -154,15 +151,11 @@ bool TargetBallArcade::onGroupRemoved() {
     return false;
 }
 
-void TargetBallArcade::HandleGameOver() {
-    if (!endPlay()) return;
-    SoundGame::playSoundLoseGame();
+void TargetBallArcade::keepLoss() {
     if (score > settings().getInt(setting::kBestArcadeScore)) {
         settings().setInt(setting::kBestArcadeScore, score);
         settings().flush();
     }
-    GameScene::getInstance()->addChild(PopupLayer::createPopup(kTypePopupGameOverArcade));
-    GameScene::getInstance()->handleFinishedGame();
 }
 
 }  // namespace zelvor

@@ -16,7 +16,6 @@ public:
     /// Deals the first rows and starts the descent. The pool must be ready.
     void initTargetBallsArcadeGame();
 
-    void HandleGameOver() override;
     int GetScoreGame() const override { return score; }
 
 private:
@@ -46,6 +45,7 @@ private:
     void onBallPopped() override { addScore(++comboCounter); }
     bool onGroupRemoved() override;
     void addScore(int points);
+    void keepLoss() override;
 
     static constexpr float stepDuration = 8.5f;
     static constexpr int pointsPerFallingBall = 1;

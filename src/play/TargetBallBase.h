@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "play/BaseBall.h"
+#include "play/PlayEvents.h"
 
 namespace zelvor {
 
@@ -19,6 +20,15 @@ public:
     virtual void InitBallWithBoundTop(const BaseBall* shot) = 0;
     /// A colour for the gun, drawn from those on the field.
     virtual int RandomIndexTypeBall() = 0;
+
+    /// Where the field reports. Set before the first shot.
+    void setPlayEvents(PlayEvents& scene) { events = &scene; }
+
+protected:
+    PlayEvents& playEvents() const { return *events; }
+
+private:
+    PlayEvents* events = nullptr;
 };
 
 }  // namespace zelvor

@@ -1,18 +1,13 @@
 #include "play/TargetBallPuzzle.h"
 
 #include "engine/storage/Settings.h"
-#include "play/GameScene.h"
-#include "services/SoundGame.h"
 #include "state/ManagerGame.h"
 #include "state/SettingKeys.h"
-#include "ui/PopupLayer.h"
 
 namespace zelvor {
 namespace {
 
 constexpr float kStepDownSeconds = 0.6f;
-/// Before the win panel appears, so none of its buttons can get in first.
-constexpr float kSaveDelay = 0.55f;
 
 }  // namespace
 
@@ -44,7 +39,7 @@ void TargetBallPuzzle::MoveDownTotalTargetBall() {
         shotsSinceStep = 0;
         HandleMoveDownTargetBall();
     }
-    GameScene::getInstance()->setTextCountShootBall(kShotsPerStep - shotsSinceStep);
+    playEvents().shotSpent(kShotsPerStep - shotsSinceStep);
 }
 
 bool TargetBallPuzzle::onGroupRemoved() {
@@ -53,13 +48,11 @@ bool TargetBallPuzzle::onGroupRemoved() {
     return won;
 }
 
-void TargetBallPuzzle::HandleGameWin() {
-    if (!endPlay()) return;
-    GameScene::getInstance()->handleFinishedGame();
+/// Kept at once, so that closing the game behind the win panel loses nothing.
+int TargetBallPuzzle::keepWin() {
     starsThisPlay = starsEarned();
-    GameScene::getInstance()->setCountStarPuzzleGame(starsThisPlay);
-    ShownPopupWinGame();
-    scheduleOnce(kSaveDelay, [this] { saveInfoLevel(); });
+    saveInfoLevel();
+    return starsThisPlay;
 }
 
 /// The winning shot has not been counted yet.
@@ -67,11 +60,6 @@ int TargetBallPuzzle::starsEarned() const {
     const auto [forThree, forTwo] = starGoals;
     if (shotsTaken <= forThree) return 3;
     return shotsTaken <= forTwo ? 2 : 1;
-}
-
-void TargetBallPuzzle::ShownPopupWinGame() {
-    SoundGame::playSoundWinGame();
-    GameScene::getInstance()->addChild(PopupLayer::createPopup(kTypePopupWinGamePuzzle));
 }
 
 void TargetBallPuzzle::saveInfoLevel() {
@@ -82,13 +70,6 @@ void TargetBallPuzzle::saveInfoLevel() {
     }
     if (starsThisPlay > savedStars)
         ManagerGame::saveCountStarWithLevel(starsOfAllLevels, level, starsThisPlay);
-}
-
-void TargetBallPuzzle::HandleGameOver() {
-    if (!endPlay()) return;
-    GameScene::getInstance()->handleFinishedGame();
-    SoundGame::playSoundLoseGame();
-    GameScene::getInstance()->addChild(PopupLayer::createPopup(kTypePopupGameOverPuzzle));
 }
 
 }  // namespace zelvor

@@ -15,8 +15,6 @@ public:
     static TargetBallPuzzle* createEntity();
     TargetBallPuzzle();
 
-    void HandleGameOver() override;
-
 private:
     void initEntity();
     void initInFoWithLevel();
@@ -26,9 +24,8 @@ private:
     void HandleMoveDownTargetBall() { run(stepDownAction); }
 
     bool onGroupRemoved() override;
-    void HandleGameWin();
+    int keepWin() override;
     int starsEarned() const;
-    void ShownPopupWinGame();
     void saveInfoLevel();
 
     int shotsSinceStep = 0;

@@ -97,18 +97,26 @@ TEST_F(PlayTest, TheThreeStarScoreCountsShotsBallsAndItems) {
     }
 }
 
-TEST_F(PlayTest, AfterEachShotTheBarShowsTheScoreAndAStarForEachThird) {
-    constexpr int kThreeStarScore = 1140;
-    start(kWoodAhead, 42);
-    ASSERT_EQ(field().getScore_3_Star(), kThreeStarScore);
+TEST(ActionScoreTest, AStarForEachThirdOfTheThreeStarScore) {
     const std::pair<int, int> starsByScore[] = {{0, 0},   {379, 0},  {380, 1},  {759, 1},
                                                 {760, 2}, {1139, 2}, {1140, 3}, {5000, 3}};
-    for (int colour = 0; const auto& [score, stars] : starsByScore) {
-        TargetBallActionPuzzle::mScoreWithBallShooter = score;
-        shoot(colour++);
-        EXPECT_THAT(shownSprites("star_small_play.png"), SizeIs(stars)) << score;
-        EXPECT_NEAR(shown<ProgressBar>().at(0)->percent(), std::min(100.0 * score / kThreeStarScore, 100.0),
-                    0.001);
+    for (const auto& [points, stars] : starsByScore) {
+        const ActionScore score{.points = points, .threeStarScore = 1140};
+        EXPECT_EQ(score.stars(), stars) << points;
+        EXPECT_NEAR(score.share(), points / 1140.0, 1e-6) << points;
+    }
+    EXPECT_EQ((ActionScore{.points = 1, .threeStarScore = 0}.stars()), 3);
+    EXPECT_EQ((ActionScore{.points = 0, .threeStarScore = 0}.stars()), 0);
+}
+
+TEST_F(PlayTest, AfterEachShotTheBarShowsTheFieldsScore) {
+    start(kWoodAhead, 4);
+    ASSERT_EQ(field().getScore_3_Star(), 177);
+    for (const int pointsAfter : {0, 0, 60}) {
+        shoot(0);
+        ASSERT_EQ(play().score, pointsAfter);
+        EXPECT_THAT(shownSprites("star_small_play.png"), SizeIs(pointsAfter == 0 ? 0 : 1));
+        EXPECT_NEAR(shown<ProgressBar>().at(0)->percent(), 100.0 * pointsAfter / 177, 0.001);
     }
 }
 
@@ -164,6 +172,33 @@ TEST_F(PlayTest, AWinShowsItsStarsAndSavesThemIfTheyAreTheBestSoFar) {
         EXPECT_EQ(savedStars(), best);
     }
     EXPECT_EQ(savedStars(7), 1);
+}
+
+TEST_F(PlayTest, AWinIsSavedAsItIsWonWithTheStarsThatItsPanelWillShow) {
+    // The wood falls after the win, and counts on the bar only if a bonus shot is fired after that.
+    const char* picture =
+        "W W W . . B . . W W 2\n.\nW W W . . . . . W W W\n.\nW W W . . . . . W W W\n.\nW W W . . . . . W W W";
+    const struct {
+        int shots;
+        int barStars;
+        int stars;
+    } plays[] = {{1, 0, 0}, {4, 1, 1}, {5, 3, 3}};
+    for (int level = 1; const auto& [shots, barStars, stars] : plays) {
+        SCOPED_TRACE(shots);
+        putLevel(picture, shots, level);
+        game->start(Mode::Action, level);
+        game->fire(0);
+        ASSERT_TRUE(play().finished);
+        launch();  // as if the window were closed at once
+        EXPECT_EQ(savedStars(level), stars);
+
+        game->start(Mode::Action, level);
+        game->fire(0);
+        waitForPanel();
+        EXPECT_THAT(shownSprites("star_small_play.png"), SizeIs(barStars));
+        EXPECT_THAT(shownSprites("star_win.png"), SizeIs(stars));
+        ++level;
+    }
 }
 
 TEST_F(PlayTest, NextLeadsOnByOneLevelHoweverOftenItIsTappedAndNotPastTheLast) {

@@ -9,7 +9,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int kStepDownSteps = 36;
-constexpr int kSaveSteps = 33;
 constexpr const char* kFurthest = "CurrentLevelPlay";
 
 class PuzzleRulesTest : public PlayTest {
@@ -31,7 +30,6 @@ protected:
         game->start(Mode::Puzzle, 1);
         for (int shot = 0; shot < wastedShots; ++shot) fireColour(shot % 2 == 0 ? 0 : 2);
         win();
-        game->frames(kSaveSteps);
     }
 };
 
@@ -106,7 +104,7 @@ TEST_F(PuzzleRulesTest, APlayEndsOnce) {
     EXPECT_THAT(game->takeSounds(), ElementsAre(sound::kDestroy, sound::kWin));
 }
 
-TEST_F(PuzzleRulesTest, AWinIsSavedBeforeItsPanelComesAndALossIsNot) {
+TEST_F(PuzzleRulesTest, AWinIsSavedAsItIsWonSoThatClosingTheGameAtOnceKeepsItAndALossIsNot) {
     game->start(Mode::Puzzle, 1);
     lose();
     game->frames(kPanelSteps);
@@ -114,15 +112,15 @@ TEST_F(PuzzleRulesTest, AWinIsSavedBeforeItsPanelComesAndALossIsNot) {
 
     game->start(Mode::Puzzle, 1);
     win();
-    EXPECT_EQ(stepsUntil([] { return savedSetting(kFurthest) == 1; }), kSaveSteps);
-    EXPECT_EQ(ManagerGame::loadCountStarWithLevel(0), 3);
     EXPECT_THAT(shownSprites("NextLevel.png"), IsEmpty());
+    launch();
+    EXPECT_EQ(savedSetting(kFurthest), 1);
+    EXPECT_EQ(ManagerGame::loadCountStarWithLevel(0), 3);
 }
 
 TEST_F(PuzzleRulesTest, SavedProgressOnlyEverRises) {
     game->start(Mode::Puzzle, 10);
     win();
-    game->frames(kSaveSteps);
 
     for (const auto& [wastedShots, savedStars] : {std::pair{2, 2}, {4, 2}, {0, 3}}) {
         winLevelOne(wastedShots);
@@ -142,7 +140,6 @@ TEST_F(PuzzleRulesTest, AWinBehindThePausePopupTakesItsPlaceAndIsSaved) {
 
     stepsUntil([] { return play().finished; });
     EXPECT_THAT(state().popups, ElementsAre(kTypePopupWinGamePuzzle));
-    game->frames(kSaveSteps);
     EXPECT_EQ(savedSetting(kFurthest), 1);
     EXPECT_EQ(ManagerGame::loadCountStarWithLevel(0), 3);
 }

@@ -35,8 +35,9 @@ PlayState observePlay(const PlayScene& scene) {
 
     if (const auto* action = dynamic_cast<const ActionPuzzleScene*>(&scene)) {
         play.level = ManagerGame::mLevelActionPuzzle + 1;
-        play.score = TargetBallActionPuzzle::getScoreWithBallShooter();
-        play.birds = dynamic_cast<const TargetBallActionPuzzle&>(*scene.getField()).getBirdsLeft();
+        const auto& field = dynamic_cast<const TargetBallActionPuzzle&>(*scene.getField());
+        play.score = field.getScore().points;
+        play.birds = field.getBirdsLeft();
         // Once the win popup is up, a late bonus ball may still move the bar, but earns nothing.
         play.stars = scene.childByTag(kTagPopup) && play.finished ? scene.getCountStarPuzzleGame()
                                                                   : action->getStarLevelPlay();
