@@ -216,7 +216,7 @@ void TargetBallActionPuzzle::keepBetterStars() {
     saveInfoLevel();
 }
 
-/// The stars that the bar shows when the bonus is over. Every unused shot brings its
+/// The stars that the bar shows when the bonus is over, and one at the least. Every unused shot brings its
 /// points; the balls that are left bring theirs as they fall, which the bar only sees if a bonus shot comes
 /// after that.
 int TargetBallActionPuzzle::starsOfWin() const {
@@ -226,7 +226,7 @@ int TargetBallActionPuzzle::starsOfWin() const {
     if (static_cast<float>(bonusShots) * kBonusSeconds > kLastFallDelay) {
         atEnd.points += static_cast<int>(std::ssize(ballsInGrids())) * ActionScore::kFallPoints;
     }
-    return atEnd.stars();
+    return std::max(atEnd.stars(), 1);
 }
 
 void TargetBallActionPuzzle::saveInfoLevel() {

@@ -157,7 +157,7 @@ TEST_F(PlayTest, AWinShowsItsStarsAndSavesThemIfTheyAreTheBestSoFar) {
         int stars;
         int best;
     } plays[] = {
-        {kBirdAhead, 1, 0, 0},
+        {kBirdAhead, 1, 1, 1},  // a score that reaches no star still earns one
         {"2 W W W . B . W W W", 2, 2, 2},
         {"2 W W W . B . W W W\n W W W . . . . W W", 2, 1, 2},
         {kBirdAhead, 2, 3, 3},
@@ -182,7 +182,7 @@ TEST_F(PlayTest, AWinIsSavedAsItIsWonWithTheStarsThatItsPanelWillShow) {
         int shots;
         int barStars;
         int stars;
-    } plays[] = {{1, 0, 0}, {4, 1, 1}, {5, 3, 3}};
+    } plays[] = {{1, 0, 1}, {4, 1, 1}, {5, 3, 3}};
     for (int level = 1; const auto& [shots, barStars, stars] : plays) {
         SCOPED_TRACE(shots);
         putLevel(picture, shots, level);
