@@ -7,7 +7,6 @@
 #include "actionpuzzle/LevelSceneActionPuzzle.h"
 #include "engine/core/Random.h"
 #include "engine/scene/FrameCache.h"
-#include "services/SoundGame.h"
 #include "state/ManagerGame.h"
 
 namespace zelvor {
@@ -109,11 +108,6 @@ void ActionPuzzleScene::updateTextCountBird() {
     centrePhrase({birdsLabel}, kBirdPlateMiddle);
 }
 
-void ActionPuzzleScene::playWon(int earned) {
-    setCountStarPuzzleGame(earned);
-    handleFinishedGameWin();
-}
-
 // The star bar
 
 void ActionPuzzleScene::initProgressTabStar() {
@@ -130,7 +124,7 @@ void ActionPuzzleScene::initProgressTabStar() {
 }
 
 void ActionPuzzleScene::handleProgressStarGamePlay() {
-    if (actionField->getScore().points == 0) return;
+    if (actionField->getScoreWithBallShooter() == 0) return;
     shownScore = actionField->getScore();
     for (Sprite* star : std::span(stars).first(static_cast<std::size_t>(shownScore.stars())))
         star->setVisible(true);
@@ -140,7 +134,8 @@ void ActionPuzzleScene::handleProgressStarGamePlay() {
 // The win bonus
 
 /// A shot that wins on its way has not been shown on the bar yet.
-void ActionPuzzleScene::handleFinishedGameWin() {
+void ActionPuzzleScene::handleFinishedGameWin(int earned) {
+    setCountStarPuzzleGame(earned);
     handleFinishedGame();
     handleProgressStarGamePlay();
     initBallWithCountBallWinGame();
@@ -168,8 +163,7 @@ void ActionPuzzleScene::initBallShooterWinGame() {
 
 void ActionPuzzleScene::finishedActionMoveBallWinGame() {
     setCountStarPuzzleGame(actionField->getStarsOfWin());
-    SoundGame::playSoundWinGame();
-    addChild(PopupLayer::createPopup(kTypePopupWinGameActionPuzzle));
+    ShownPopupWinGame();
 }
 
 }  // namespace zelvor

@@ -29,9 +29,10 @@ private:
     void onShotEnded() override { handleProgressStarGamePlay(); }
 
     // What the field tells
-    void playWon(int earned) override;
+    void handleFinishedGameWin(int earned) override;
     void tallyChanged() override { updateTextCountBird(); }
     ccTypePopup lossPopup() const override { return kTypePopupGameOverActionPuzzle; }
+    ccTypePopup winPopup() const override { return kTypePopupWinGameActionPuzzle; }
     /// Shows the birds freed out of the birds in all.
     void updateTextCountBird();
 
@@ -39,7 +40,6 @@ private:
     /// Shows the field's score on the bar, and a star for each third of the three-star score.
     void handleProgressStarGamePlay();
 
-    void handleFinishedGameWin();
     void initBallWithCountBallWinGame();
     void initBallShooterWinGame();
     void finishedActionMoveBallWinGame();

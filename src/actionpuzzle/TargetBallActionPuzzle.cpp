@@ -56,7 +56,7 @@ bool TargetBallActionPuzzle::initEntity() {
     rememberLevelForMap(level);  // first, so that a refusal too leads back to this part of the map
     if (!loadLevelGame(level + 1)) return false;
 
-    birdsInAll = birdsLeft;
+    setCountBird(birdsLeft);
     initScoreStarGame();
     startDelay = initBallItemStartLevel();
     return true;
@@ -81,7 +81,7 @@ bool TargetBallActionPuzzle::loadLevelGame(int level) {
 }
 
 void TargetBallActionPuzzle::placeLevel(const LevelFile& level) {
-    shotsLeft = level.shots;
+    setCountShootBall(level.shots);
     for (const auto& [cell, kind, colourIndex] : level.items) {
         int& rows = families[cell.family].rows;
         rows = std::max(rows, cell.row + 1);

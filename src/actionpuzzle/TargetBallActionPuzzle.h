@@ -30,11 +30,14 @@ public:
     float getTimeDelayStartLevel() const { return startDelay; }
 
     const ActionScore& getScore() const { return score; }
+    int getScoreWithBallShooter() const { return score.points; }
     int getScore_3_Star() const { return score.threeStarScore; }
     /// Below 0 in a level without birds that has been played on.
     int getCountShootBall() const { return shotsLeft; }
+    void setCountShootBall(int shots) { shotsLeft = shots; }
     int getBirdsLeft() const { return birdsLeft; }
     int getBirdsInAll() const { return birdsInAll; }
+    void setCountBird(int birds) { birdsInAll = birds; }
     /// The stars of a won play, as they are saved; 0 until it is won.
     int getStarsOfWin() const { return starsThisPlay; }
 

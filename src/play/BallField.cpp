@@ -282,13 +282,13 @@ bool BallField::endPlay() {
 }
 
 void BallField::HandleGameWin() {
-    if (endPlay()) playEvents().playWon(keepWin());
+    if (endPlay()) playEvents().handleFinishedGameWin(keepWin());
 }
 
 void BallField::HandleGameOver() {
     if (!endPlay()) return;
     keepLoss();
-    playEvents().playLost();
+    playEvents().handleFinishedGameOver();
 }
 
 }  // namespace zelvor

@@ -4,7 +4,6 @@
 #include "levels/LevelGamePuzzle.h"
 #include "play/TargetBallArcade.h"
 #include "play/TargetBallPuzzle.h"
-#include "services/SoundGame.h"
 #include "state/ManagerGame.h"
 
 namespace zelvor {
@@ -89,11 +88,10 @@ void GameScene::initArcade() {
 
 // What the field tells
 
-void GameScene::playWon(int stars) {
+void GameScene::handleFinishedGameWin(int stars) {
     handleFinishedGame();
     setCountStarPuzzleGame(stars);
-    SoundGame::playSoundWinGame();
-    addChild(PopupLayer::createPopup(kTypePopupWinGamePuzzle));
+    ShownPopupWinGame();
 }
 
 ccTypePopup GameScene::lossPopup() const {

@@ -21,9 +21,10 @@ private:
     void initArcade();
 
     // What the field tells
-    void playWon(int stars) override;
+    void handleFinishedGameWin(int stars) override;
     void tallyChanged() override { setScoreGame(getScoreGame()); }
     ccTypePopup lossPopup() const override;
+    ccTypePopup winPopup() const override { return kTypePopupWinGamePuzzle; }
 
     Label* scoreCaption = nullptr;
     Label* scoreLabel = nullptr;

@@ -7,9 +7,9 @@ namespace zelvor {
 class PlayEvents {
 public:
     /// The play is won with these stars, which are saved already. The field is frozen.
-    virtual void playWon(int stars) = 0;
+    virtual void handleFinishedGameWin(int stars) = 0;
     /// The play is lost. The field is frozen.
-    virtual void playLost() = 0;
+    virtual void handleFinishedGameOver() = 0;
     /// A shot has been counted, and this many are left: before the next step-down, or in all.
     virtual void shotSpent(int shotsLeft) = 0;
     /// The score or the birds that the scene shows have changed.

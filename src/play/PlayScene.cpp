@@ -178,10 +178,15 @@ void PlayScene::handleFinishedGame() {
     if (Node* pausePopup = childByTag(kTagPopup)) pausePopup->removeFromParent();
 }
 
-void PlayScene::playLost() {
+void PlayScene::handleFinishedGameOver() {
     handleFinishedGame();
     SoundGame::playSoundLoseGame();
     addChild(PopupLayer::createPopup(lossPopup()));
+}
+
+void PlayScene::ShownPopupWinGame() {
+    SoundGame::playSoundWinGame();
+    addChild(PopupLayer::createPopup(winPopup()));
 }
 
 // The gun's balls

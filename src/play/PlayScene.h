@@ -56,9 +56,12 @@ protected:
     virtual void onShotEnded() {}
 
     // What the field tells
-    void playLost() override;
+    void handleFinishedGameOver() override;
     void shotSpent(int shotsLeft) override { setTextCountShootBall(shotsLeft); }
     virtual ccTypePopup lossPopup() const = 0;
+    virtual ccTypePopup winPopup() const = 0;
+    /// The win sound, and the win panel over the play.
+    void ShownPopupWinGame();
     /// Hides the shot, and takes away the pause popup if the play has ended behind it.
     void handleFinishedGame();
     void setTextCountShootBall(int shots) { shotsLabel->setText(std::to_string(shots)); }
