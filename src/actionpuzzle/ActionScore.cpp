@@ -25,7 +25,7 @@ int ActionScore::threeStarScoreFor(int shotsAndBalls) {
 
 float ActionScore::share() const {
     if (points == 0) return 0;
-    return threeStarScore == 0 ? 1 : static_cast<float>(points) / static_cast<float>(threeStarScore);
+    return score3Star == 0 ? 1 : static_cast<float>(points) / static_cast<float>(score3Star);
 }
 
 int ActionScore::stars() const {

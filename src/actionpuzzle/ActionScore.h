@@ -21,7 +21,7 @@ struct ActionScore {
     int stars() const;
 
     int points = 0;
-    int threeStarScore = 0;
+    int score3Star = 0;
 };
 
 }  // namespace zelvor

@@ -101,8 +101,8 @@ void TargetBallActionPuzzle::InitInitialBallTarget(const LevelFile::Item& start)
 }
 
 void TargetBallActionPuzzle::initScoreStarGame() {
-    score.threeStarScore =
-        ActionScore::threeStarScoreFor(shotsLeft + static_cast<int>(std::ssize(ballsInGrids())));
+    score.score3Star =
+        ActionScore::threeStarScoreFor(countShootBall + static_cast<int>(std::ssize(ballsInGrids())));
 }
 
 /// Shows a tall level from its top, then raises it. Returns how long that takes.
@@ -180,8 +180,8 @@ void TargetBallActionPuzzle::handleMoveTotalBall(bool moveFlash) {
 
 void TargetBallActionPuzzle::spendShot() {
     // A level without birds plays on below 0, and its file may give any number to start from.
-    if (shotsLeft > std::numeric_limits<int>::min()) --shotsLeft;
-    playEvents().shotSpent(shotsLeft);
+    if (countShootBall > std::numeric_limits<int>::min()) --countShootBall;
+    playEvents().shotSpent(countShootBall);
 }
 
 void TargetBallActionPuzzle::setBirdsLeft(int birds) {
@@ -220,7 +220,7 @@ void TargetBallActionPuzzle::keepBetterStars() {
 /// points; the balls that are left bring theirs as they fall, which the bar only sees if a bonus shot comes
 /// after that.
 int TargetBallActionPuzzle::starsOfWin() const {
-    const int bonusShots = std::max(shotsLeft, 0);
+    const int bonusShots = std::max(countShootBall, 0);
     ActionScore atEnd = score;
     atEnd.points += bonusShots * ActionScore::kBonusPoints;
     if (static_cast<float>(bonusShots) * kBonusSeconds > kLastFallDelay) {
@@ -244,7 +244,7 @@ void TargetBallActionPuzzle::HandleBallNotDieWinGame() {
 }
 
 void TargetBallActionPuzzle::checkGameOver() {
-    if (shotsLeft <= 0 && birdsLeft > 0) HandleGameOver();
+    if (countShootBall <= 0 && birdsLeft > 0) HandleGameOver();
 }
 
 }  // namespace zelvor

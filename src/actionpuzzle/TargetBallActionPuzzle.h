@@ -31,13 +31,13 @@ public:
 
     const ActionScore& getScore() const { return score; }
     int getScoreWithBallShooter() const { return score.points; }
-    int getScore_3_Star() const { return score.threeStarScore; }
+    int getScore_3_Star() const { return score.score3Star; }
     /// Below 0 in a level without birds that has been played on.
-    int getCountShootBall() const { return shotsLeft; }
-    void setCountShootBall(int shots) { shotsLeft = shots; }
+    int getCountShootBall() const { return countShootBall; }
+    void setCountShootBall(int shots) { countShootBall = shots; }
     int getBirdsLeft() const { return birdsLeft; }
-    int getBirdsInAll() const { return birdsInAll; }
-    void setCountBird(int birds) { birdsInAll = birds; }
+    int getBirdsInAll() const { return countBird; }
+    void setCountBird(int birds) { countBird = birds; }
     /// The stars of a won play, as they are saved; 0 until it is won.
     int getStarsOfWin() const { return starsThisPlay; }
 
@@ -100,7 +100,7 @@ private:
 
     // Ending
     void setBirdsLeft(int birds);
-    bool areBirdsFreed() const { return birdsInAll > 0 && birdsLeft <= 0; }
+    bool areBirdsFreed() const { return countBird > 0 && birdsLeft <= 0; }
     void settleContact(bool isWon);
     int keepWin() override;
     void keepBetterStars();
@@ -113,8 +113,8 @@ private:
     int savedStars = 0;
     int starsThisPlay = 0;
     ActionScore score;
-    int shotsLeft = 0;
-    int birdsInAll = 0;
+    int countShootBall = 0;
+    int countBird = 0;
     int birdsLeft = 0;
     float startDelay = 0;
     /// The cells have moved under their balls, which are to follow at the end of this shot.

@@ -101,12 +101,12 @@ TEST(ActionScoreTest, AStarForEachThirdOfTheThreeStarScore) {
     const std::pair<int, int> starsByScore[] = {{0, 0},   {379, 0},  {380, 1},  {759, 1},
                                                 {760, 2}, {1139, 2}, {1140, 3}, {5000, 3}};
     for (const auto& [points, stars] : starsByScore) {
-        const ActionScore score{.points = points, .threeStarScore = 1140};
+        const ActionScore score{.points = points, .score3Star = 1140};
         EXPECT_EQ(score.stars(), stars) << points;
         EXPECT_NEAR(score.share(), points / 1140.0, 1e-6) << points;
     }
-    EXPECT_EQ((ActionScore{.points = 1, .threeStarScore = 0}.stars()), 3);
-    EXPECT_EQ((ActionScore{.points = 0, .threeStarScore = 0}.stars()), 0);
+    EXPECT_EQ((ActionScore{.points = 1, .score3Star = 0}.stars()), 3);
+    EXPECT_EQ((ActionScore{.points = 0, .score3Star = 0}.stars()), 0);
 }
 
 TEST_F(PlayTest, AfterEachShotTheBarShowsTheFieldsScore) {
