@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/sdl/View.h"
+#include "engine/graphics/View.h"
 
 namespace engine {
 

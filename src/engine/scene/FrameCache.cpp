@@ -1,6 +1,6 @@
 #include "engine/scene/FrameCache.h"
 
-#include "engine/sdl/View.h"
+#include "engine/graphics/View.h"
 #include "engine/storage/Resources.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/scene/Label.h"
 
+#include "engine/graphics/Fonts.h"
 #include "engine/scene/DrawList.h"
-#include "engine/sdl/Fonts.h"
 
 namespace engine {
 

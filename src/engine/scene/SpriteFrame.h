@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Geometry.h"
-#include "engine/sdl/Image.h"
+#include "engine/graphics/Image.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/sdl/Fonts.h"
+#include "engine/graphics/Fonts.h"
 
 #include <SDL_ttf.h>
 

@@ -1,4 +1,4 @@
-#include "engine/sdl/Image.h"
+#include "engine/graphics/Image.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/sdl/View.h"
+#include "engine/graphics/View.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -1,4 +1,4 @@
-#include "engine/sdl/View.h"
+#include "engine/graphics/View.h"
 
 #include "engine/sdl/Renderer.h"
 
