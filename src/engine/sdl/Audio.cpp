@@ -32,16 +32,17 @@ bool isWaveFile(const Path& path) {
 Audio::Audio(AudioOptions options) : options_(std::move(options)) {
     if (!options_.useDevice) return;
     const Hush hush;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    deviceOpen_ = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
-    if (!deviceOpen_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Closing the subsystem takes longer than the failed search for a device did, so even without one it
+    // stays open until the end, and start-up does not wait for it.
+    subsystemOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    deviceOpen_ =
+        subsystemOpen_ && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
 }
 
 Audio::~Audio() {
-    if (!deviceOpen_) return;
     effects_.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (deviceOpen_) Mix_CloseAudio();
+    if (subsystemOpen_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Audio::preloadEffect(const std::string& fileName) {

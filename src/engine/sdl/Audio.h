@@ -35,6 +35,7 @@ public:
 
 private:
     AudioOptions options_;
+    bool subsystemOpen_ = false;
     bool deviceOpen_ = false;
     float effectsVolume_ = 1;
     std::map<std::string, std::shared_ptr<Mix_Chunk>> effects_;
