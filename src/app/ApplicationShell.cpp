@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* kSheets[] = {"MainGame_1.plist", "MainGame_2.plist", "BallNewAnim.plist",
                                    "BallNormalAnim.plist"};
+/// The menu draws from the first ones; the rest hold the animations of play.
+constexpr std::size_t kMenuSheets = 2;
 
 std::unique_ptr<ApplicationShell> application;
 
@@ -27,9 +29,17 @@ void ApplicationShell::onChooseSurface() {
 }
 
 bool ApplicationShell::onLaunch() {
-    if (!view()) Engine::get().openWindow("Zelvor", kDesignSize, kWindowZoom);
+    if (!view()) {
+        // Decoding the menu's pictures takes longer than making the window, so it goes on meanwhile.
+        for (std::size_t sheet = 0; sheet < kMenuSheets; ++sheet)
+            frameCache().decodeSheetAhead(kSheets[sheet]);
+        frameCache().decodeImageAhead(MenuScene::kBackground);
+        Engine::get().openWindow("Zelvor", kDesignSize, kWindowZoom);
+    }
     view()->setDesignSize(kDesignSize);
-    for (const char* sheet : kSheets) frameCache().addSheet(sheet);
+    for (std::size_t sheet = 0; sheet < std::size(kSheets); ++sheet) {
+        frameCache().addSheet(kSheets[sheet], sheet < kMenuSheets ? Need::Soon : Need::AfterFirstFrame);
+    }
     SoundGame::preload();
     Engine::get().setFrameInterval(1.0 / kStepsPerSecond);
     stage().replaceScene(MenuScene::scene());

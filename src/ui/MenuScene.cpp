@@ -80,7 +80,7 @@ void MenuScene::initScene() {
         {"button_topscore_menu.png", {390, 260}, kPriorityMenuSideButton, &MenuScene::callbackTopScore},
     };
 
-    addBackground(*this, "bg_home.jpg");
+    addBackground(*this, kBackground);
     for (const auto& [frame, place, priority, action] : kEntries) {
         addChild(
             makeButton({frame, place, priority, 1, kPressedScale, kZButton}, std::bind_front(action, this)));

@@ -11,6 +11,7 @@ class MenuScene : public Layer {
 public:
     /// Set by the popups on the way home: only then may the next menu ask for a rating.
     static inline bool isBackFromGamePlay = false;
+    static constexpr const char* kBackground = "bg_home.jpg";
 
     static Scene* scene();
     static Scene* sceneUpdateGame();

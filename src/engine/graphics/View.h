@@ -16,6 +16,13 @@ struct SurfaceAttributes {
     int stencil = 0;
 };
 
+/// How soon a texture is wanted.
+enum class Need {
+    Soon,
+    /// Not on the first frame, which its decoding would only slow down.
+    AfterFirstFrame,
+};
+
 /// Where the scenes are shown. The design space is stretched over all of it, each axis on its own. This base
 /// shows nothing, which is all that a program without a display needs.
 class View {
@@ -26,7 +33,7 @@ public:
     void setDesignSize(Size size) { designSize_ = size; }
 
     /// A hint that the texture will be drawn before long.
-    virtual void prefetch(const TexturePtr& /*texture*/) {}
+    virtual void prefetch(const TexturePtr& /*texture*/, Need /*need*/) {}
     virtual void show(const DrawList& /*list*/) {}
 
 private:

@@ -6,22 +6,8 @@
 namespace engine {
 namespace {
 
-struct ImageFile {
-    TexturePtr texture;
-    Size pixels;
-};
-
-/// Reads only the picture's size; the view decodes the rest in the background.
-std::optional<ImageFile> openImageFile(const std::string& name) {
-    const Path path = resources().pathOf(name);
-    const auto pixels = measureImage(readFile(path).value_or(""));
-    if (!pixels) {
-        resources().reportBroken(name);
-        return std::nullopt;
-    }
-    const auto texture = frozen(Texture{name, [path] { return decodeImage(readFile(path).value_or("")); }});
-    view()->prefetch(texture);
-    return ImageFile{texture, *pixels};
+std::optional<Image> decodeFile(const Path& path) {
+    return decodeImage(readFile(path).value_or(""));
 }
 
 float numberAt(const Value& list, std::size_t index) {
@@ -33,14 +19,14 @@ Rect rectOf(const Value& list) {
     return {numberAt(list, 0), numberAt(list, 1), numberAt(list, 2), numberAt(list, 3)};
 }
 
-FramePtr sheetFrame(const std::string& name, const Value& entry, const ImageFile& image) {
+FramePtr sheetFrame(const std::string& name, const Value& entry, const TexturePtr& texture, Size pixels) {
     const Size size{numberAt(entry["size"], 0), numberAt(entry["size"], 1)};
     Rect bounds = rectOf(entry["bounds"]);
     bounds.y = size.height - bounds.y - bounds.height;  // the file measures from the top
-    const Rect pixels = rectOf(entry["pixels"]);
-    const auto [width, height] = image.pixels;
-    const Rect area{pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height};
-    return frozen(SpriteFrame{name, image.texture, size, bounds, area});
+    const auto [width, height] = pixels;
+    const Rect place = rectOf(entry["pixels"]);
+    const Rect area{place.x / width, place.y / height, place.width / width, place.height / height};
+    return frozen(SpriteFrame{name, texture, size, bounds, area});
 }
 
 FramePtr wholeFrame(const TexturePtr& texture, Size size) {
@@ -54,7 +40,44 @@ FramePtr missingFrame(const std::string& name) {
 
 }  // namespace
 
-void FrameCache::addSheet(const std::string& propertyListName) {
+FrameCache::Ahead::Ahead(const Path& path) : decoding_(std::async(std::launch::async, decodeFile, path)) {}
+
+std::optional<std::optional<Image>> FrameCache::Ahead::take() {
+    const std::scoped_lock lock(mutex_);
+    if (!decoding_.valid()) return std::nullopt;
+    return decoding_.get();
+}
+
+/// Reads only the picture's size; the view decodes the rest in the background.
+std::optional<FrameCache::ImageFile> FrameCache::openImageFile(const std::string& name, Need need) {
+    const Path path = resources().pathOf(name);
+    const auto pixels = measureImage(readFile(path).value_or(""));
+    const auto ahead = ahead_.extract(name);
+    if (!pixels) {
+        resources().reportBroken(name);
+        return std::nullopt;
+    }
+    const auto load = [path, ahead = ahead ? ahead.mapped() : nullptr] {
+        if (ahead) {
+            if (auto image = ahead->take()) return *image;
+        }
+        return decodeFile(path);
+    };
+    const auto texture = frozen(Texture{name, load});
+    view()->prefetch(texture, need);
+    return ImageFile{texture, *pixels};
+}
+
+void FrameCache::decodeSheetAhead(const std::string& propertyListName) {
+    decodeImageAhead(resources().readPropertyList(propertyListName)["texture"].asText());
+}
+
+void FrameCache::decodeImageAhead(const std::string& fileName) {
+    if (!fileName.empty())
+        ahead_.try_emplace(fileName, std::make_shared<Ahead>(resources().pathOf(fileName)));
+}
+
+void FrameCache::addSheet(const std::string& propertyListName, Need need) {
     const Value sheet = resources().readPropertyList(propertyListName);
     const auto* entries = sheet["frames"].getIf<ValueMap>();
     const std::string textureName = sheet["texture"].asText();
@@ -63,10 +86,12 @@ void FrameCache::addSheet(const std::string& propertyListName) {
         hasLostSheet_ = true;
         return;
     }
-    const auto image = openImageFile(textureName);
+    const auto image = openImageFile(textureName, need);
     // Without their texture the frames still have their sizes, and are not each reported again.
     const ImageFile source = image.value_or(ImageFile{nullptr, {1, 1}});
-    for (const auto& [name, entry] : *entries) frames_[name] = sheetFrame(name, entry, source);
+    for (const auto& [name, entry] : *entries) {
+        frames_[name] = sheetFrame(name, entry, source.texture, source.pixels);
+    }
 }
 
 FramePtr FrameCache::frame(const std::string& name) {
@@ -86,7 +111,7 @@ std::vector<FramePtr> FrameCache::numberedFrames(const std::string& prefix, int 
 
 FramePtr FrameCache::wholeImage(const std::string& fileName) {
     if (!frames_.contains(fileName)) {
-        if (const auto image = openImageFile(fileName)) {
+        if (const auto image = openImageFile(fileName, Need::Soon)) {
             const auto [width, height] = image->pixels;
             frames_[fileName] =
                 wholeFrame(image->texture, {width / kPixelsPerPoint, height / kPixelsPerPoint});

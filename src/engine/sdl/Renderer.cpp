@@ -47,9 +47,21 @@ Renderer::Slot& Renderer::slotOf(const TexturePtr& texture, std::launch policy) 
     return slot;
 }
 
-void Renderer::prefetch(const TexturePtr& texture, Size screen) {
+void Renderer::prefetch(const TexturePtr& texture, Need need, Size screen) {
+    if (need == Need::AfterFirstFrame && !hasPresented_) {
+        heldBack_.push_back(texture);
+        return;
+    }
     fitOutput(screen);
     slotOf(texture, std::launch::async);
+}
+
+void Renderer::present() {
+    SDL_RenderPresent(renderer_.get());
+    if (std::exchange(hasPresented_, true)) return;
+    for (const auto& held : std::exchange(heldBack_, {})) {
+        if (const auto texture = held.lock()) slotOf(texture, std::launch::async);
+    }
 }
 
 void Renderer::upload(Slot& slot, const Texture& texture) {

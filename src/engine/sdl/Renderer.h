@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Owned.h"
+#include "engine/graphics/View.h"
 #include "engine/scene/DrawList.h"
 
 namespace engine {
@@ -19,10 +20,10 @@ public:
     /// Takes the renderer over.
     explicit Renderer(SDL_Renderer* renderer);
 
-    /// Starts decoding the texture in the background.
-    void prefetch(const TexturePtr& texture, Size screen);
+    /// Starts decoding the texture in the background, or once the first frame has been presented.
+    void prefetch(const TexturePtr& texture, Need need, Size screen);
     void draw(const DrawList& list);
-    void present() { SDL_RenderPresent(renderer_.get()); }
+    void present();
 
 private:
     struct Slot {
@@ -38,6 +39,9 @@ private:
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     std::map<std::weak_ptr<const Texture>, Slot, std::owner_less<>> slots_;
+    /// Until the first frame has been presented.
+    std::vector<std::weak_ptr<const Texture>> heldBack_;
+    bool hasPresented_ = false;
     Vec2 pixelsPerPoint_;
     bool halving_ = false;
     std::vector<SDL_Vertex> vertices_;

@@ -119,8 +119,8 @@ void Window::setIcon(const std::string& imageName) {
     }
 }
 
-void Window::prefetch(const TexturePtr& texture) {
-    renderer_->prefetch(texture, designSize());
+void Window::prefetch(const TexturePtr& texture, Need need) {
+    renderer_->prefetch(texture, need, designSize());
 }
 
 void Window::show(const DrawList& list) {

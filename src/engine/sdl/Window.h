@@ -44,7 +44,7 @@ public:
 
     void setIcon(const std::string& imageName);
 
-    void prefetch(const TexturePtr& texture) override;
+    void prefetch(const TexturePtr& texture, Need need) override;
     void show(const DrawList& list) override;
 
     /// Sleeps until something happens, for `longest` at most, and passes on all that has.
