@@ -5,12 +5,15 @@ namespace zelvor {
 using namespace engine;
 
 BareRenderer::BareRenderer(Size designSize, float zoom)
-    : zoom_(zoom),
-      window_(SDL_CreateWindow("Bare", 0, 0, static_cast<int>(designSize.width * zoom),
-                               static_cast<int>(designSize.height * zoom), 0)),
-      renderer_(SDL_CreateRenderer(window_.get(), -1, 0)) {}
+    : window_(SDL_CreateWindow(
+          "Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(designSize.width * zoom),
+          static_cast<int>(designSize.height * zoom), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)),
+      renderer_(SDL_CreateRenderer(window_.get(), -1, 0)) {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+}
 
 SDL_Texture* BareRenderer::upload(const TexturePtr& texture) {
+    if (!texture) return nullptr;
     SDL_Texture*& uploaded = textures_[texture];
     if (const auto image = uploaded ? std::nullopt : texture->load()) {
         uploaded = SDL_CreateTextureFromSurface(renderer_.get(), image->surface());
@@ -20,35 +23,43 @@ SDL_Texture* BareRenderer::upload(const TexturePtr& texture) {
     return uploaded;
 }
 
+void BareRenderer::stepAside() {
+    SDL_HideWindow(window_.get());
+}
+
 void BareRenderer::prepare(const DrawList& list) {
-    copies_.clear();
+    SDL_ShowWindow(window_.get());
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    const Vec2 pixelsPerPoint{static_cast<float>(width) / list.screen().width,
+                              static_cast<float>(height) / list.screen().height};
+    batches_.clear();
     for (const Quad& quad : list.quads()) {
         SDL_Texture* texture = upload(quad.texture);
-        int width = 0;
-        int height = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-        const auto pixels = [](float share, int side) {
-            return static_cast<int>(std::lround(share * static_cast<float>(side)));
-        };
-        const SDL_Rect source{pixels(quad.area.x, width), pixels(quad.area.y, height),
-                              pixels(quad.area.width, width), pixels(quad.area.height, height)};
+        if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, {}, {}});
+        auto& [unused, vertices, indices] = batches_.back();
+        const int base = static_cast<int>(vertices.size());
+        for (const int corner : {0, 1, 3, 1, 2, 3}) indices.push_back(base + corner);
 
-        const auto& [lowerLeft, lowerRight, upperRight, upperLeft] = quad.corners;
-        const Vec2 across = (lowerRight - lowerLeft) * zoom_;
-        const Vec2 centre = lerp(lowerLeft, upperRight, 0.5f);
-        const Rect target = Rect::centredOn(Vec2{centre.x, list.screen().height - centre.y} * zoom_,
-                                            {across.length(), (upperLeft - lowerLeft).length() * zoom_});
-        copies_.push_back({texture,
-                           source,
-                           {target.x, target.y, target.width, target.height},
-                           -std::atan2(across.y, across.x) * kDegreesPerRadian});
+        const auto [left, top, across, down] = quad.area;
+        const SDL_FPoint sources[] = {
+            {left, top + down}, {left + across, top + down}, {left + across, top}, {left, top}};
+        const SDL_Color colour{quad.colour.red, quad.colour.green, quad.colour.blue, quad.colour.alpha};
+        for (std::size_t corner = 0; corner < quad.corners.size(); ++corner) {
+            const auto [x, y] = quad.corners[corner];
+            const SDL_FPoint target{x * pixelsPerPoint.x, (list.screen().height - y) * pixelsPerPoint.y};
+            vertices.push_back({target, colour, sources[corner]});
+        }
     }
 }
 
 void BareRenderer::show() {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_.get());
-    for (const auto& [texture, source, target, degrees] : copies_) {
-        SDL_RenderCopyExF(renderer_.get(), texture, &source, &target, degrees, nullptr, SDL_FLIP_NONE);
+    for (const auto& [texture, vertices, indices] : batches_) {
+        SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
     }
     SDL_RenderPresent(renderer_.get());
 }

@@ -10,30 +10,32 @@
 
 namespace zelvor {
 
-/// The yardstick for a frame: a second window that draws given quads with SDL alone, one copy each.
+/// The yardstick for a frame: the best that a bare SDL program can do with given quads. They are batched by
+/// texture as the game batches them, everything but the drawing is done ahead, and they are drawn in a second
+/// window of the same size and place as the game's.
 class BareRenderer {
 public:
     BareRenderer(engine::Size designSize, float zoom);
 
-    /// Does ahead of time all that is not drawing.
+    /// Hides the window, which would cover the game's and spare it the showing of its pixels.
+    void stepAside();
+    /// Does ahead of time all that is not drawing, and shows the window again.
     void prepare(const engine::DrawList& list);
     void show();
 
 private:
-    struct Copy {
+    struct Batch {
         SDL_Texture* texture;
-        SDL_Rect source;
-        SDL_FRect target;
-        double degrees;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
     };
 
     SDL_Texture* upload(const engine::TexturePtr& texture);
 
-    float zoom_;
     engine::Owned<SDL_Window, SDL_DestroyWindow> window_;
     engine::Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     std::map<engine::TexturePtr, SDL_Texture*> textures_;
-    std::vector<Copy> copies_;
+    std::vector<Batch> batches_;
 };
 
 }  // namespace zelvor

@@ -80,7 +80,15 @@ void showFirstFrame(const Path& saves) {
     std::cout << "shown" << std::endl;
 }
 
-void timeArcadeFrames(const Path& saves) {
+namespace {
+
+struct FrameTimes {
+    double ratio;
+    double logicShare;
+};
+
+/// The game's frames, logic and all, against the bare program's drawing of the same quads.
+FrameTimes timeArcadeFrames(const Path& saves) {
     Harness game = launchInLargeWindow(saves);
     BareRenderer bare(kDesignSize, kLargeZoom);
     std::vector<double> logicSeconds;
@@ -91,6 +99,7 @@ void timeArcadeFrames(const Path& saves) {
         game.frames(kStepsToFullField);
         game.tap(game.aimPoint(60));  // the long way, off a wall
         while (GameState::observe().play.value().flying) {
+            bare.stepAside();
             const double logic = secondsFor([&] { game.frames(1); });
             const double frame = logic + secondsFor(showFrame);
             bare.prepare(Engine::get().draw());
@@ -98,8 +107,21 @@ void timeArcadeFrames(const Path& saves) {
             ratios.push_back(frame / secondsFor([&] { bare.show(); }));
         }
     }
-    printFigure("frame_ratio", median(ratios));
-    printFigure("logic_share", median(logicSeconds) * kStepsPerSecond);
+    return {median(ratios), median(logicSeconds) * kStepsPerSecond};
+}
+
+}  // namespace
+
+void timeFrames(const Path& saves) {
+    const FrameTimes times = timeArcadeFrames(saves);
+    printFigure("frame_ratio", times.ratio);
+    printFigure("logic_share", times.logicShare);
+}
+
+void timeFramesOnTheProcessor(const Path& saves) {
+    // Mesa's driver that draws nothing, so that only the work of the processor counts.
+    setenv("GALLIUM_NOOP", "1", 1);
+    printFigure("cpu_frame_ratio", timeArcadeFrames(saves).ratio);
 }
 
 void timeLevelScreens(const Path& saves) {

@@ -14,7 +14,9 @@ void printFigure(const char* name, double value);
 /// Launches as the desktop host does, and prints a line once the menu has been shown.
 void showFirstFrame(const Path& saves);
 /// Prints frame_ratio and logic_share.
-void timeArcadeFrames(const Path& saves);
+void timeFrames(const Path& saves);
+/// Prints cpu_frame_ratio: the same, where drawing costs nothing but the processor's work.
+void timeFramesOnTheProcessor(const Path& saves);
 /// Prints select_build_frames.
 void timeLevelScreens(const Path& saves);
 /// Goes round every screen a thousand times over, and prints memory_growth_mb.

@@ -16,7 +16,8 @@ constexpr int kLaunches = 15;
 
 void playScenario(const std::string& name, const Path& saves) {
     const std::map<std::string, void (*)(const Path&)> scenarios{{"launch", showFirstFrame},
-                                                                 {"frames", timeArcadeFrames},
+                                                                 {"frames", timeFrames},
+                                                                 {"cpu-frames", timeFramesOnTheProcessor},
                                                                  {"screens", timeLevelScreens},
                                                                  {"tour", tourScenes}};
     scenarios.at(name)(saves);
@@ -32,7 +33,8 @@ void measureAll() {
     const TemporaryDirectory saves;
     const auto runScenario = [&](const char* name) { return runChild("zelvor-bench", {name, saves.path()}); };
 
-    std::cout << runScenario("frames").output << runScenario("screens").output;
+    std::cout << runScenario("frames").output << runScenario("cpu-frames").output
+              << runScenario("screens").output;
 
     std::vector<double> ratios(kLaunches);
     for (double& ratio : ratios) {
