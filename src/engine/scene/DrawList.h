@@ -20,7 +20,8 @@ struct Quad {
 /// What one frame shows. What lies off the screen is left out.
 class DrawList {
 public:
-    explicit DrawList(Size screen) : screen_(screen) {}
+    /// Room is made for the expected number of quads.
+    explicit DrawList(Size screen, std::size_t expectedQuads = 0);
 
     Size screen() const { return screen_; }
     bool isOnScreen(const Transform& toWorld, const Rect& bounds) const;

@@ -33,13 +33,14 @@ Scene* Stage::visibleScene() const {
 }
 
 DrawList Stage::draw(Size screen) const {
-    DrawList list(screen);
+    DrawList list(screen, lastQuadCount_);
     if (Scene* scene = visibleScene()) scene->visit(list, {});
 
     const float darkness = 1 - std::abs(2 * fadeProgress() - 1);
     list.add({}, {0, 0, screen.width, screen.height}, nullptr, {},
              black(static_cast<std::uint8_t>(darkness * kOpaque)), std::numeric_limits<int>::max());
     list.sort();
+    lastQuadCount_ = list.quads().size();
     return list;
 }
 

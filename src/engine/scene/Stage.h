@@ -26,6 +26,8 @@ private:
     RefPtr<Scene> outgoing_;
     float fadeSeconds_ = 0;
     long fadeSteps_ = 0;
+    /// The next frame most likely shows about as many.
+    mutable std::size_t lastQuadCount_ = 0;
 };
 
 Stage& stage();
