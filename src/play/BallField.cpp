@@ -1,6 +1,7 @@
 #include "play/BallField.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Random.h"
 #include "services/SoundGame.h"
@@ -121,6 +122,16 @@ BallField::Balls BallField::ballsInGrids() const {
         std::ranges::copy_if(family.grid.values(), std::back_inserter(balls), std::identity());
     }
     return balls;
+}
+
+float BallField::lowestReach() const {
+    float lowest = std::numeric_limits<float>::infinity();
+    for (const Family& family : families) {
+        for (const FieldBall* ball : family.grid.values()) {
+            if (ball) lowest = std::min(lowest, ball->lowestReach());
+        }
+    }
+    return lowest;
 }
 
 void BallField::seat(FieldBall* ball, Cell cell) const {

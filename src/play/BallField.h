@@ -26,6 +26,7 @@ public:
 
     /// The balls in play: family One row by row, then family Two.
     Balls ballsInGrids() const;
+    float lowestReach() const override;
     /// Null for an empty cell, and for one outside the rows in use.
     FieldBall* ballAt(Cell cell) const;
     Vec2 positionOf(Cell cell) const { return families[cell.family].positions.get(cell.row, cell.column); }

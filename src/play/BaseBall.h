@@ -25,6 +25,11 @@ public:
     bool checkCollissionWithBall(Vec2 point) const {
         return (point - position()).lengthSquared() <= contactRadiusSq;
     }
+    /// No point below this height touches the ball. The margin keeps it so whatever the rounding.
+    float lowestReach() const {
+        constexpr float kMargin = 1;
+        return position().y - std::sqrt(contactRadiusSq) - kMargin;
+    }
 
     /// Hides the ball at the parking point.
     void park();

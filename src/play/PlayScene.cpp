@@ -159,11 +159,15 @@ void PlayScene::update() {
 void PlayScene::checkCollissionWithItemTargetBall(Vec2 start, Vec2 end, int direction, float angle) {
     const Vec2 sweepStep =
         Vec2{static_cast<float>(direction) * std::cos(angle), std::sin(angle)} * kSweepStep;
+    // Most of the way lies below every ball, where asking the field would only cost time.
+    const float lowest = field->lowestReach();
+    const auto touches = [&](Vec2 point) {
+        return point.y >= lowest && field->checkCollissionWithBallBullet(point, shot);
+    };
     bool placed = false;
-    for (Vec2 point = start + sweepStep; !placed && point.y < end.y; point += sweepStep) {
-        placed = field->checkCollissionWithBallBullet(point, shot);
-    }
-    if (placed || field->checkCollissionWithBallBullet(end, shot)) endShot();
+    for (Vec2 point = start + sweepStep; !placed && point.y < end.y; point += sweepStep)
+        placed = touches(point);
+    if (placed || touches(end)) endShot();
 }
 
 void PlayScene::endShot() {

@@ -16,6 +16,8 @@ public:
 
     /// Asked at every point of the shot's way; true once the shot has been put into a cell.
     virtual bool checkCollissionWithBallBullet(Vec2 point, const BaseBall* shot) = 0;
+    /// No point below this height touches a ball, so the shot's way need not be asked about there.
+    virtual float lowestReach() const = 0;
     /// The shot has reached the top untouched.
     virtual void InitBallWithBoundTop(const BaseBall* shot) = 0;
     /// A colour for the gun, drawn from those on the field.
