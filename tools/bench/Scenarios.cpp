@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "actionpuzzle/LevelSceneActionPuzzle.h"
 #include "app/ApplicationShell.h"
@@ -25,6 +26,12 @@ constexpr unsigned kDeals = 20;
 constexpr int kBuilds = 31;
 constexpr int kWarmUpChanges = 100;
 constexpr int kAllChanges = 1000;
+/// The quickest way from the menu into a play goes through a fade, and only then can a ball pop.
+constexpr auto kEarliestPlayAnimation = std::chrono::duration<double>(kScreenFadeSeconds);
+constexpr auto kStep = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+    std::chrono::duration<double>(kStepSeconds));
+/// A frame of each sheet that is decoded only once the menu has been shown.
+constexpr const char* kPlayAnimationFrames[] = {"chick_anim_0.png", "red_anim_0.png"};
 
 Harness launchInLargeWindow(const Path& saves) {
     return Harness({saves}, std::make_unique<Window>("Zelvor", kDesignSize, kLargeZoom, SurfaceAttributes()));
@@ -32,6 +39,25 @@ Harness launchInLargeWindow(const Path& saves) {
 
 void showFrame() {
     view()->show(Engine::get().draw());
+}
+
+/// Goes on stepping and drawing the menu as the frame loop would, until a play could first show an animation,
+/// and then draws one from each of the sheets that were held back. Returns how much longer that frame took
+/// than the menu's: the time that the quickest of plays would wait for them.
+double waitForPlayAnimations() {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<double> plainFrames;
+    for (auto next = start; next - start < kEarliestPlayAnimation; next += kStep) {
+        std::this_thread::sleep_until(next);
+        Engine::get().step();
+        plainFrames.push_back(secondsFor(showFrame));
+    }
+    DrawList list = Engine::get().draw();
+    for (const char* name : kPlayAnimationFrames) {
+        const FramePtr frame = frameCache().frame(name);
+        list.add({}, frame->bounds, frame->texture, frame->area, {}, 0);
+    }
+    return std::max(0.0, secondsFor([&] { view()->show(list); }) - median(plainFrames));
 }
 
 /// Makes both level screens as large as they get.
@@ -78,6 +104,7 @@ void showFirstFrame(const Path& saves) {
     engine.step();
     showFrame();
     std::cout << "shown" << std::endl;
+    printFigure("play_animation_wait_ms", waitForPlayAnimations() * kMillisecondsPerSecond);
 }
 
 namespace {

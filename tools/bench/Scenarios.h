@@ -11,7 +11,8 @@ inline constexpr float kLargeZoom = 2;
 
 void printFigure(const char* name, double value);
 
-/// Launches as the desktop host does, and prints a line once the menu has been shown.
+/// Launches as the desktop host does, and prints a line once the menu has been shown. Then it prints
+/// play_animation_wait_ms.
 void showFirstFrame(const Path& saves);
 /// Prints frame_ratio and logic_share.
 void timeFrames(const Path& saves);

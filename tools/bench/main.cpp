@@ -36,11 +36,15 @@ void measureAll() {
     std::cout << runScenario("frames").output << runScenario("cpu-frames").output
               << runScenario("screens").output;
 
-    std::vector<double> ratios(kLaunches);
-    for (double& ratio : ratios) {
-        ratio = runScenario("launch").secondsToFirstLine / runBareWindow(kWindowZoom).secondsToFirstLine;
+    std::vector<double> ratios;
+    std::vector<double> waits;
+    for (int launch = 0; launch < kLaunches; ++launch) {
+        const ChildRun run = runScenario("launch");
+        ratios.push_back(run.secondsToFirstLine / runBareWindow(kWindowZoom).secondsToFirstLine);
+        waits.push_back(figureIn(run.output, "play_animation_wait_ms"));
     }
     printFigure("start_ratio", median(ratios));
+    printFigure("play_animation_wait_ms", median(waits));
 
     const ChildRun tour = runScenario("tour");
     printFigure("memory_over_mb", tour.peakMegabytes - runBareWindow(kLargeZoom).peakMegabytes);
