@@ -47,7 +47,8 @@ TEST_F(DrawingTest, GoesInTreeOrderByLocalZThenByAGlobalZThatIsNotInherited) {
     parent->addChild(patch(4));
     parent->addChild(patch(2), -1);
     scene->addChild(patch(5), 1);
-    EXPECT_THAT(drawnPatches(), ElementsAre(1, 2, 3, 4, 5, 6, 7));
+    scene->addChild(patch(0))->setGlobalZ(-1);
+    EXPECT_THAT(drawnPatches(), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
 TEST_F(DrawingTest, LeavesOutWhatCannotBeSeen) {
