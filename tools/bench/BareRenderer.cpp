@@ -37,30 +37,15 @@ void BareRenderer::prepare(const DrawList& list) {
     batches_.clear();
     for (const Quad& quad : list.quads()) {
         SDL_Texture* texture = upload(quad.texture);
-        if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, {}, {}});
-        auto& [unused, vertices, indices] = batches_.back();
-        const int base = static_cast<int>(vertices.size());
-        for (const int corner : {0, 1, 3, 1, 2, 3}) indices.push_back(base + corner);
-
-        const auto [left, top, across, down] = quad.area;
-        const SDL_FPoint sources[] = {
-            {left, top + down}, {left + across, top + down}, {left + across, top}, {left, top}};
-        const SDL_Color colour{quad.colour.red, quad.colour.green, quad.colour.blue, quad.colour.alpha};
-        for (std::size_t corner = 0; corner < quad.corners.size(); ++corner) {
-            const auto [x, y] = quad.corners[corner];
-            const SDL_FPoint target{x * pixelsPerPoint.x, (list.screen().height - y) * pixelsPerPoint.y};
-            vertices.push_back({target, colour, sources[corner]});
-        }
+        if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, {}});
+        batches_.back().geometry.add(quad, pixelsPerPoint, list.screen());
     }
 }
 
 void BareRenderer::show() {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_.get());
-    for (const auto& [texture, vertices, indices] : batches_) {
-        SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size()));
-    }
+    for (const auto& [texture, geometry] : batches_) geometry.draw(renderer_.get(), texture);
     SDL_RenderPresent(renderer_.get());
 }
 

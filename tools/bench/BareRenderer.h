@@ -7,6 +7,7 @@
 
 #include "engine/core/Owned.h"
 #include "engine/scene/DrawList.h"
+#include "engine/sdl/Renderer.h"
 
 namespace zelvor {
 
@@ -26,8 +27,7 @@ public:
 private:
     struct Batch {
         SDL_Texture* texture;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
+        engine::Geometry geometry;
     };
 
     SDL_Texture* upload(const engine::TexturePtr& texture);

@@ -15,6 +15,32 @@ constexpr float kHalvingLimit = 1.25f;
 
 }  // namespace
 
+void Geometry::clear() {
+    vertices.clear();
+    indices.clear();
+}
+
+void Geometry::add(const Quad& quad, Vec2 pixelsPerPoint, Size screen) {
+    const int base = static_cast<int>(vertices.size());
+    // Only when split along this diagonal does SDL's software renderer see a rectangle, and filter it.
+    for (const int corner : {0, 1, 3, 1, 2, 3}) indices.push_back(base + corner);
+
+    const auto [left, top, width, height] = quad.area;
+    const SDL_FPoint sources[] = {
+        {left, top + height}, {left + width, top + height}, {left + width, top}, {left, top}};
+    const SDL_Color colour{quad.colour.red, quad.colour.green, quad.colour.blue, quad.colour.alpha};
+    for (std::size_t corner = 0; corner < quad.corners.size(); ++corner) {
+        const auto [x, y] = quad.corners[corner];
+        const SDL_FPoint target{x * pixelsPerPoint.x, (screen.height - y) * pixelsPerPoint.y};
+        vertices.push_back({target, colour, sources[corner]});
+    }
+}
+
+void Geometry::draw(SDL_Renderer* renderer, SDL_Texture* texture) const {
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
 #ifdef __GLIBC__
     // Left to itself the allocator keeps the tens of megabytes that pictures need only while they are
@@ -112,25 +138,9 @@ void Renderer::drawBatch(std::span<const Quad> quads, Size screen) {
         if (!onDevice) return;
     }
 
-    vertices_.clear();
-    indices_.clear();
-    for (const Quad& quad : quads) {
-        const int base = static_cast<int>(vertices_.size());
-        // Only when split along this diagonal does SDL's software renderer see a rectangle, and filter it.
-        for (const int corner : {0, 1, 3, 1, 2, 3}) indices_.push_back(base + corner);
-
-        const auto [left, top, width, height] = quad.area;
-        const SDL_FPoint sources[] = {
-            {left, top + height}, {left + width, top + height}, {left + width, top}, {left, top}};
-        const SDL_Color colour{quad.colour.red, quad.colour.green, quad.colour.blue, quad.colour.alpha};
-        for (std::size_t corner = 0; corner < quad.corners.size(); ++corner) {
-            const auto [x, y] = quad.corners[corner];
-            const SDL_FPoint target{x * pixelsPerPoint_.x, (screen.height - y) * pixelsPerPoint_.y};
-            vertices_.push_back({target, colour, sources[corner]});
-        }
-    }
-    SDL_RenderGeometry(renderer_.get(), onDevice, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    geometry_.clear();
+    for (const Quad& quad : quads) geometry_.add(quad, pixelsPerPoint_, screen);
+    geometry_.draw(renderer_.get(), onDevice);
 }
 
 }  // namespace engine

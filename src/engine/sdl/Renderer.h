@@ -13,6 +13,16 @@
 
 namespace engine {
 
+/// Quads as SDL draws them: two triangles each, in pixels of an output over which the design space stretches.
+struct Geometry {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    void clear();
+    void add(const Quad& quad, Vec2 pixelsPerPoint, Size screen);
+    void draw(SDL_Renderer* renderer, SDL_Texture* texture) const;
+};
+
 /// Draws a list of quads stretched over its whole output, in one call for each run that shares a texture. It
 /// keeps the device's copy of every texture for as long as anyone else holds that texture.
 class Renderer {
@@ -44,8 +54,7 @@ private:
     bool hasPresented_ = false;
     Vec2 pixelsPerPoint_;
     bool halving_ = false;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    Geometry geometry_;
 };
 
 }  // namespace engine
