@@ -101,7 +101,7 @@ void TargetBallActionPuzzle::InitInitialBallTarget(const LevelFile::Item& start)
 }
 
 void TargetBallActionPuzzle::initScoreStarGame() {
-    score.score3Star =
+    mScoreWithBallShooter.score3Star =
         ActionScore::threeStarScoreFor(countShootBall + static_cast<int>(std::ssize(ballsInGrids())));
 }
 
@@ -221,7 +221,7 @@ void TargetBallActionPuzzle::keepBetterStars() {
 /// after that.
 int TargetBallActionPuzzle::starsOfWin() const {
     const int bonusShots = std::max(countShootBall, 0);
-    ActionScore atEnd = score;
+    ActionScore atEnd = mScoreWithBallShooter;
     atEnd.points += bonusShots * ActionScore::kBonusPoints;
     if (static_cast<float>(bonusShots) * kBonusSeconds > kLastFallDelay) {
         atEnd.points += static_cast<int>(std::ssize(ballsInGrids())) * ActionScore::kFallPoints;
@@ -238,8 +238,8 @@ void TargetBallActionPuzzle::saveInfoLevel() {
 /// The balls stay in the grids, which nothing reads any more.
 void TargetBallActionPuzzle::HandleBallNotDieWinGame() {
     for (FieldBall* ball : ballsInGrids()) {
-        score.points += ActionScore::kFallPoints;
         ball->HandleBallDieFollow();
+        onBallFell();
     }
 }
 

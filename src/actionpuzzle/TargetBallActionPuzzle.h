@@ -29,9 +29,9 @@ public:
     float getDistanceYTargetBall() const { return static_cast<float>(extraRows()) * rowStep; }
     float getTimeDelayStartLevel() const { return startDelay; }
 
-    const ActionScore& getScore() const { return score; }
-    int getScoreWithBallShooter() const { return score.points; }
-    int getScore_3_Star() const { return score.score3Star; }
+    const ActionScore& getScore() const { return mScoreWithBallShooter; }
+    int getScoreWithBallShooter() const { return mScoreWithBallShooter.points; }
+    int getScore_3_Star() const { return mScoreWithBallShooter.score3Star; }
     /// Below 0 in a level without birds that has been played on.
     int getCountShootBall() const { return countShootBall; }
     void setCountShootBall(int shots) { countShootBall = shots; }
@@ -43,7 +43,7 @@ public:
 
     void spendShot();
     /// The points of an unused shot, fired after a win.
-    void scoreBonusShot() { score.points += ActionScore::kBonusPoints; }
+    void scoreBonusShot() { mScoreWithBallShooter.points += ActionScore::kBonusPoints; }
 
 private:
     using Item = ItemActionPuzzle;
@@ -95,8 +95,8 @@ private:
     void handleBallFollowDieWithItem(FieldBall* removed) { dropUnsupportedAround({&removed, 1}); }
     void DisableItemBall(FieldBall* ball) override;
     void handleCollideBallBird(const Item* ball);
-    void onBallPopped() override { score.points += ActionScore::kPopPoints; }
-    void onBallFell() override { score.points += ActionScore::kFallPoints; }
+    void onBallPopped() override { mScoreWithBallShooter.points += ActionScore::kPopPoints; }
+    void onBallFell() override { mScoreWithBallShooter.points += ActionScore::kFallPoints; }
 
     // Ending
     void setBirdsLeft(int birds);
@@ -112,7 +112,7 @@ private:
     std::vector<int> starsOfAllLevels;
     int savedStars = 0;
     int starsThisPlay = 0;
-    ActionScore score;
+    ActionScore mScoreWithBallShooter;
     int countShootBall = 0;
     int countBird = 0;
     int birdsLeft = 0;
