@@ -125,10 +125,10 @@ void ActionPuzzleScene::initProgressTabStar() {
 
 void ActionPuzzleScene::handleProgressStarGamePlay() {
     if (actionField->getScoreWithBallShooter() == 0) return;
-    shownScore = actionField->getScore();
-    for (Sprite* star : std::span(stars).first(static_cast<std::size_t>(shownScore.stars())))
-        star->setVisible(true);
-    starBar->setPercent(std::min(shownScore.share(), 1.0f) * 100);
+    const ActionScore& score = actionField->getScore();
+    shownStars = score.stars();
+    for (Sprite* star : std::span(stars).first(static_cast<std::size_t>(shownStars))) star->setVisible(true);
+    starBar->setPercent(std::min(score.share(), 1.0f) * 100);
 }
 
 // The win bonus

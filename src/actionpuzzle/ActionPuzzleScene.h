@@ -16,7 +16,7 @@ public:
     static Scene* createScene();
 
     /// The stars that the bar shows.
-    int getStarLevelPlay() const { return shownScore.stars(); }
+    int getStarLevelPlay() const { return shownStars; }
 
 private:
     bool initScene();
@@ -46,8 +46,8 @@ private:
 
     TargetBallActionPuzzle* actionField = nullptr;
     Label* birdsLabel = nullptr;
-    /// The score as the bar shows it.
-    ActionScore shownScore;
+    /// The stars of the score as the bar last showed it.
+    int shownStars = 0;
     std::array<Sprite*, 3> stars{};
     ProgressBar* starBar = nullptr;
 };
