@@ -134,9 +134,7 @@ void ActionPuzzleScene::handleProgressStarGamePlay() {
 // The win bonus
 
 /// A shot that wins on its way has not been shown on the bar yet.
-void ActionPuzzleScene::handleFinishedGameWin(int earned) {
-    setCountStarPuzzleGame(earned);
-    handleFinishedGame();
+void ActionPuzzleScene::showWin() {
     handleProgressStarGamePlay();
     initBallWithCountBallWinGame();
 }

@@ -29,7 +29,7 @@ private:
     void onShotEnded() override { handleProgressStarGamePlay(); }
 
     // What the field tells
-    void handleFinishedGameWin(int earned) override;
+    void showWin() override;
     void tallyChanged() override { updateTextCountBird(); }
     ccTypePopup lossPopup() const override { return kTypePopupGameOverActionPuzzle; }
     ccTypePopup winPopup() const override { return kTypePopupWinGameActionPuzzle; }

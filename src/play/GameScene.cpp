@@ -88,12 +88,6 @@ void GameScene::initArcade() {
 
 // What the field tells
 
-void GameScene::handleFinishedGameWin(int stars) {
-    handleFinishedGame();
-    setCountStarPuzzleGame(stars);
-    ShownPopupWinGame();
-}
-
 ccTypePopup GameScene::lossPopup() const {
     return ManagerGame::isPuzzleGame ? kTypePopupGameOverPuzzle : kTypePopupGameOverArcade;
 }

@@ -21,7 +21,7 @@ private:
     void initArcade();
 
     // What the field tells
-    void handleFinishedGameWin(int stars) override;
+    void showWin() override { ShownPopupWinGame(); }
     void tallyChanged() override { setScoreGame(getScoreGame()); }
     ccTypePopup lossPopup() const override;
     ccTypePopup winPopup() const override { return kTypePopupWinGamePuzzle; }

@@ -182,6 +182,12 @@ void PlayScene::handleFinishedGame() {
     if (Node* pausePopup = childByTag(kTagPopup)) pausePopup->removeFromParent();
 }
 
+void PlayScene::handleFinishedGameWin(int stars) {
+    handleFinishedGame();
+    setCountStarPuzzleGame(stars);
+    showWin();
+}
+
 void PlayScene::handleFinishedGameOver() {
     handleFinishedGame();
     SoundGame::playSoundLoseGame();

@@ -56,14 +56,15 @@ protected:
     virtual void onShotEnded() {}
 
     // What the field tells
-    void handleFinishedGameOver() override;
+    void handleFinishedGameWin(int stars) final;
+    void handleFinishedGameOver() final;
+    /// What the mode shows of a win whose stars are kept.
+    virtual void showWin() = 0;
     void shotSpent(int shotsLeft) override { setTextCountShootBall(shotsLeft); }
     virtual ccTypePopup lossPopup() const = 0;
     virtual ccTypePopup winPopup() const = 0;
     /// The win sound, and the win panel over the play.
     void ShownPopupWinGame();
-    /// Hides the shot, and takes away the pause popup if the play has ended behind it.
-    void handleFinishedGame();
     void setTextCountShootBall(int shots) { shotsLabel->setText(std::to_string(shots)); }
 
     ControlPlayer* gun = nullptr;
@@ -86,6 +87,8 @@ private:
     void update() override;
     void checkCollissionWithItemTargetBall(Vec2 start, Vec2 end, int direction, float angle);
     void endShot();
+    /// Hides the shot, and takes away the pause popup if the play has ended behind it.
+    void handleFinishedGame();
 
     void replaceBallShooter();
     void loadGun(int nextColour);
