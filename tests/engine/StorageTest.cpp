@@ -264,9 +264,10 @@ TEST_F(BrokenResourceTest, CostsOneLineThatNamesIt) {
     }
 }
 
-TEST_F(BrokenResourceTest, APropertyListFarTooLargeIsBrokenAndNeverReadIntoMemory) {
+TEST_F(BrokenResourceTest, AFileFarTooLargeIsBrokenAndNeverReadIntoMemory) {
     constexpr std::uintmax_t kTerabyte = std::uintmax_t{1} << 40;
-    for (const std::string name : {"MainGame_2.plist", "DataGoalStarLevel.plist"}) {
+    for (const std::string name :
+         {"MainGame_2.plist", "DataGoalStarLevel.plist", "MainGame_2.png", "Bg_GamePlay.jpg"}) {
         EXPECT_THAT(errorsOfAPlayWith(name, "", kTerabyte), ElementsAre(HasSubstr(name)));
     }
 }

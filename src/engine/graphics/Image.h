@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Geometry.h"
@@ -13,6 +14,8 @@ struct SDL_Surface;
 namespace engine {
 
 inline constexpr int kMaxImageSide = 4096;
+/// Twice a picture of the largest size stored unpacked, four bytes a pixel: a larger file is damaged.
+inline constexpr std::uintmax_t kLargestImageFile = std::uintmax_t{8} * kMaxImageSide * kMaxImageSide;
 
 /// Pixels in memory, with straight alpha. Copies share them.
 class Image {
@@ -45,6 +48,10 @@ private:
 /// The size in pixels that the header of a PNG or JPEG gives; nothing for other bytes, one cut short, or a
 /// side of 0 or over `kMaxImageSide`.
 std::optional<Size> measureImage(std::string_view bytes);
+
+/// The bytes of a picture file; none for one that cannot be read or is over `kLargestImageFile`, which is
+/// never read into memory.
+std::string readImageFile(const std::filesystem::path& path);
 
 /// Decodes only what `measureImage` accepts, so a few bytes cannot ask for gigabytes. Safe on any thread.
 std::optional<Image> decodeImage(std::string_view bytes);

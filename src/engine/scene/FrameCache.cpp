@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 std::optional<Image> decodeFile(const Path& path) {
-    return decodeImage(readFile(path).value_or(""));
+    return decodeImage(readImageFile(path));
 }
 
 float numberAt(const Value& list, std::size_t index) {
@@ -51,7 +51,7 @@ std::optional<std::optional<Image>> FrameCache::Ahead::take() {
 /// Reads only the picture's size; the view decodes the rest in the background.
 std::optional<FrameCache::ImageFile> FrameCache::openImageFile(const std::string& name, Need need) {
     const Path path = resources().pathOf(name);
-    const auto pixels = measureImage(readFile(path).value_or(""));
+    const auto pixels = measureImage(readImageFile(path));
     const auto ahead = ahead_.extract(name);
     if (!pixels) {
         resources().reportBroken(name);

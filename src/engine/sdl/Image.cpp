@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/storage/FileIo.h"
+
 namespace engine {
 namespace {
 
@@ -131,6 +133,11 @@ std::optional<Size> measureImage(std::string_view bytes) {
     const auto [shorter, longer] = std::minmax(size.width, size.height);
     if (shorter < 1 || longer > kMaxImageSide) return std::nullopt;
     return size;
+}
+
+std::string readImageFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return readFile(path, kLargestImageFile, ignored).value_or("");
 }
 
 std::optional<Image> decodeImage(std::string_view bytes) {

@@ -112,7 +112,7 @@ void Window::close() {
 }
 
 void Window::setIcon(const std::string& imageName) {
-    if (const auto icon = decodeImage(readFile(resources().pathOf(imageName)).value_or(""))) {
+    if (const auto icon = decodeImage(readImageFile(resources().pathOf(imageName)))) {
         SDL_SetWindowIcon(window_, icon->surface());
     } else {
         resources().reportBroken(imageName);
