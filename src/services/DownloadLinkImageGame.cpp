@@ -9,6 +9,8 @@ namespace {
 
 /// A switch file says yes with exactly this, not even a line end after it.
 constexpr const char* kYes = "true";
+/// A link of nothing but these leads nowhere.
+constexpr const char* kBlanks = " \t\r\n";
 
 }  // namespace
 
@@ -63,7 +65,7 @@ void DownloadLinkImageGame::onFileTxtUpdateGame(const Response& response) {
 
 /// The update screen has no way back but its button, which is of no use without a link.
 void DownloadLinkImageGame::showUpdateOnceLinked() {
-    if (!isUpdateWaiting || linkGame.empty()) return;
+    if (!isUpdateWaiting || linkGame.find_first_not_of(kBlanks) == std::string::npos) return;
     isUpdateWaiting = false;
     stage().replaceScene(MenuScene::sceneUpdateGame());
 }

@@ -203,6 +203,7 @@ TEST_F(RemoteFilesTest, TheUpdateScreenComesOnlyWithALinkToFollow) {
     const std::pair<std::string, const char*> cases[] = {
         {WebServer::response(404, kSomeLink), "menu"},
         {ok(""), "menu"},
+        {ok(" \r\n"), "menu"},
         {ok(kSomeLink), "update"},
     };
     for (const auto& [response, scene] : cases) {
