@@ -1,14 +1,14 @@
 #include "EngineTest.h"
+#include "engine/scene/Label.h"
 #include "engine/widgets/ProgressBar.h"
 
-namespace zelvor {
+namespace engine {
 namespace {
 
 using testing::FieldsAre;
 
 constexpr Colour kRed{255, 0, 0};
 constexpr Colour kBlue{0, 0, 255};
-constexpr const char* kFont = "fonts/HoboStd.ttf";
 
 MATCHER_P3(IsColour, red, green, blue, "") {
     constexpr int kRounding = 3;
@@ -104,7 +104,7 @@ TEST_F(DrawingTest, APictureComesOutUprightInPlaceTintedAndBlended) {
     // The source is a screen with a white lower left quarter.
     Node* quarter = add<ColourLayer>(Colour{}, Size{240, 400});
     const Path file = directory.path() / "quarter.png";
-    ASSERT_TRUE(game->picture(0.1f).savePng(file));
+    ASSERT_TRUE(picture(0.1f).savePng(file));
     quarter->removeFromParent();
 
     add<ColourLayer>(kBlue, kDesignSize);
@@ -112,11 +112,11 @@ TEST_F(DrawingTest, APictureComesOutUprightInPlaceTintedAndBlended) {
     sprite->setPosition({100, 200});
     sprite->setColour({255, 0, 0, 128});
 
-    const Image picture = game->picture();
-    EXPECT_THAT(colourAt(picture, 80, 165), IsColour(128, 0, 127));
-    EXPECT_THAT(colourAt(picture, 120, 165), IsColour(0, 0, 127));
-    EXPECT_THAT(colourAt(picture, 80, 235), IsColour(0, 0, 127));
-    EXPECT_THAT(colourAt(picture, 72, 165), IsColour(0, 0, 255));
+    const Image screen = picture();
+    EXPECT_THAT(colourAt(screen, 80, 165), IsColour(128, 0, 127));
+    EXPECT_THAT(colourAt(screen, 120, 165), IsColour(0, 0, 127));
+    EXPECT_THAT(colourAt(screen, 80, 235), IsColour(0, 0, 127));
+    EXPECT_THAT(colourAt(screen, 72, 165), IsColour(0, 0, 255));
 }
 
 TEST_F(DrawingTest, AFadeGoesThroughBlackOverEverything) {
@@ -126,10 +126,10 @@ TEST_F(DrawingTest, AFadeGoesThroughBlackOverEverything) {
     stage().replaceScene(next, 1);
 
     for (const auto& [red, blue] : {std::pair{255, 0}, {128, 0}, {0, 0}, {0, 128}, {0, 255}}) {
-        EXPECT_THAT(colourAt(game->picture(0.1f), 20, 20), IsColour(red, 0, blue));
-        game->frames(15);
+        EXPECT_THAT(colourAt(picture(0.1f), 20, 20), IsColour(red, 0, blue));
+        frames(15);
     }
 }
 
 }  // namespace
-}  // namespace zelvor
+}  // namespace engine

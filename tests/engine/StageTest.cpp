@@ -1,6 +1,6 @@
 #include "EngineTest.h"
 
-namespace zelvor {
+namespace engine {
 namespace {
 
 constexpr Vec2 kAnywhere{10, 10};
@@ -58,7 +58,7 @@ TEST_F(StageTest, NothingOutlivesItsNodeEvenOneThatNeverCameOnStage) {
     Node* parent = add();
     wireUp(*parent->addChild(make<Node>()), "removed");
     parent->removeFromParent();
-    game->frames(1);
+    frames(1);
 
     for (const char* name : {"unborn", "removed"}) bridge().receiveReply(Message{name, {}}.toEnvelope());
     EXPECT_THAT(notesAfterTapAndKey(), IsEmpty());
@@ -89,7 +89,7 @@ TEST_F(StageTest, AReplacementDuringAFadeWins) {
         auto* overtaken = make<Scene>();
         overtaken->addChild(make<Mortal>(note("overtaken gone")))->scheduleOnce(kFade, note("timer"));
         stage().replaceScene(overtaken, kFade);
-        game->frames(kFadeSteps - 5);
+        frames(kFadeSteps - 5);
 
         auto* last = make<Scene>();
         stage().replaceScene(last, secondFade);
@@ -112,7 +112,7 @@ TEST_F(TouchTest, GoesByPriorityThenByOrderOfListeningUntilItIsSwallowed) {
     declining.began = [](Vec2) { return false; };
     input().listen(*scene, declining);
 
-    game->tap(kAnywhere);
+    tap(kAnywhere);
     EXPECT_THAT(takeNotes(), ElementsAre("first began", "second began", "third began",  //
                                          "first ended", "second ended", "third ended"));
 }
@@ -150,11 +150,11 @@ TEST_F(TouchTest, AHandlerMayRemoveAndAddListenersItsOwnIncluded) {
     };
     input().listen(*node, TouchListener{.swallows = false, .began = handler});
     input().listen(*node, noteTouches("removed"));
-    game->tap(kAnywhere);
+    tap(kAnywhere);
     EXPECT_THAT(takeNotes(), ElementsAre("handler"));
-    game->tap(kAnywhere);
+    tap(kAnywhere);
     EXPECT_THAT(takeNotes(), ElementsAre("added began", "added ended"));
 }
 
 }  // namespace
-}  // namespace zelvor
+}  // namespace engine

@@ -10,7 +10,7 @@
 #include "EngineTest.h"
 #include "engine/storage/PropertyList.h"
 
-namespace zelvor {
+namespace engine {
 namespace {
 
 // Property lists
@@ -121,7 +121,7 @@ private:
     rlimit usual_{};
 };
 
-using SaveTest = GameTest;
+using SaveTest = EngineTest;
 
 TEST_F(SaveTest, SettingsAreFlushedAtShutdownAndReadAtTheNextLaunch) {
     settings().setInt("count", -3);
@@ -156,7 +156,7 @@ TEST_F(SaveTest, AFileFarTooLargeIsDamagedAndNeverReadIntoMemory) {
     // With a hole for its bytes, so that it takes no room. Reading it whole would ask for more memory than
     // any machine has.
     constexpr std::uintmax_t kTerabyte = std::uintmax_t{1} << 40;
-    for (const std::string name : {Settings::kFileName, "SaveCountStarLevelGame.plist"}) {
+    for (const std::string name : {Settings::kFileName, "Stars"}) {
         shutDown();
         writeFile(savePath(name), formatPropertyList(kEveryType));
         std::filesystem::resize_file(savePath(name), kTerabyte);
@@ -208,6 +208,8 @@ TEST_F(SaveTest, AFileThatMayNotBeReadIsLeftAsItIsAndSaidOnce) {
 
 TEST_F(SaveTest, AFullDiskLeavesTheOldFileWholeAndTheNextFlushTriesAgain) {
     const Path file = savePath(Settings::kFileName);
+    settings().setInt("count", 0);
+    settings().flush();
     const std::string before = readFile(file).value();
     settings().setInt("count", 1);
     {
@@ -222,63 +224,12 @@ TEST_F(SaveTest, AFullDiskLeavesTheOldFileWholeAndTheNextFlushTriesAgain) {
     EXPECT_EQ(saveFiles().read(Settings::kFileName)["count"], Value(1));
 }
 
-TEST_F(SaveTest, PlayGoesOnWhereNothingCanBeSaved) {
-    options.dataDirectory = savePath(Settings::kFileName) / "under a file";
-    launch();
-    game->start(Mode::Action);
-    game->fire(0);
-    EXPECT_EQ(state().scene, "action");
-    shutDown();
-    EXPECT_THAT(takeErrors(),
-                testing::AllOf(testing::Not(IsEmpty()), testing::Each(HasSubstr("Cannot save"))));
-}
-
 // Resources
 
-class BrokenResourceTest : public GameTest {
-protected:
-    /// Launches with one resource replaced, plays a little, and mends the resource.
-    std::vector<std::string> errorsOfAPlayWith(const std::string& name,
-                                               const std::optional<std::string>& bytes,
-                                               std::uintmax_t holeTo = 0) {
-        const std::string whole = readFile(builtResources() / name).value();
-        replaceResource(name, whole);
-        replaceResource(name, bytes);
-        if (holeTo > 0) std::filesystem::resize_file(directory.path() / "resources" / name, holeTo);
-        launch();
-        game->start(Mode::Puzzle);
-        game->fire(0);
-        game->picture(0.1f);
-        replaceResource(name, whole);
-        return takeErrors();
-    }
-};
-
-TEST_F(BrokenResourceTest, CostsOneLineThatNamesIt) {
-    for (const std::string name : {"MainGame_2.plist", "MainGame_2.png", "Bg_GamePlay.jpg",
-                                   "fonts/HoboStd.ttf", "sounds/stick.wav", "DataGoalStarLevel.plist"}) {
-        constexpr std::size_t kHardlyAHeader = 40;
-        const std::string truncated = readFile(builtResources() / name).value().substr(0, kHardlyAHeader);
-        EXPECT_THAT(errorsOfAPlayWith(name, std::nullopt), ElementsAre(HasSubstr(name)));
-        EXPECT_THAT(errorsOfAPlayWith(name, truncated), ElementsAre(HasSubstr(name)));
-    }
-}
-
-TEST_F(BrokenResourceTest, AFileFarTooLargeIsBrokenAndNeverReadIntoMemory) {
-    constexpr std::uintmax_t kTerabyte = std::uintmax_t{1} << 40;
-    for (const std::string name :
-         {"MainGame_2.plist", "DataGoalStarLevel.plist", "MainGame_2.png", "Bg_GamePlay.jpg"}) {
-        EXPECT_THAT(errorsOfAPlayWith(name, "", kTerabyte), ElementsAre(HasSubstr(name)));
-    }
-}
-
-TEST_F(BrokenResourceTest, ASheetThatNamesNoTextureIsItselfTheBrokenOne) {
-    EXPECT_THAT(errorsOfAPlayWith("MainGame_2.plist", formatPropertyList({{"frames", ValueMap()}})),
-                ElementsAre(HasSubstr("MainGame_2.plist")));
-}
+using BrokenResourceTest = EngineTest;
 
 TEST_F(BrokenResourceTest, APngThatIsCutShortNeverReachesTheDecoder) {
-    const std::string png = readFile(builtResources() / "icon.png").value();
+    const std::string png = readFile(resourcePath(kSheetPicture)).value();
     EXPECT_TRUE(measureImage(png));
     EXPECT_FALSE(measureImage(png.substr(0, png.size() / 2)));
 }
@@ -289,4 +240,4 @@ TEST_F(BrokenResourceTest, AFrameThatNoSheetHoldsIsReportedOnce) {
 }
 
 }  // namespace
-}  // namespace zelvor
+}  // namespace engine

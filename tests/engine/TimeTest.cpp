@@ -1,7 +1,8 @@
 #include "EngineTest.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Sprite.h"
 
-namespace zelvor {
+namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
@@ -80,7 +81,7 @@ TEST_F(TimerTest, PauseHaltsANodeButNotItsChildren) {
     parent->scheduleOnce(0.1f, note("parent"));
     parent->run(moveBy(0.1f, {60, 0}));
     parent->addChild(make<Node>())->scheduleOnce(0.1f, note("child"));
-    game->frames(2);
+    frames(2);
 
     parent->pause();
     EXPECT_THAT(notesAfter(60), ElementsAre("child"));
@@ -93,11 +94,11 @@ TEST_F(TimerTest, PauseHaltsANodeButNotItsChildren) {
 TEST_F(TimerTest, NothingCountsOffStageOrInTheBackground) {
     const RefPtr node(make<Node>());
     node->scheduleOnce(0.1f, note("due"));
-    game->frames(60);
+    frames(60);
     scene->addChild(node.get());
 
     Engine::get().enterBackground();
-    game->frames(60);
+    frames(60);
     Engine::get().enterForeground();
     EXPECT_THAT(notesAfter(5), IsEmpty());
     EXPECT_THAT(notesAfter(1), ElementsAre("due"));
@@ -130,9 +131,9 @@ TEST_F(ActionTest, EachMoveTakesItsOwnWayToTheSameEnd) {
         Node* node = add();
         node->setPosition(kStart);
         node->run(action);
-        game->frames(15);
+        frames(15);
         EXPECT_THAT(node->position(), IsAt(afterAQuarter.x, afterAQuarter.y));
-        game->frames(45);
+        frames(45);
         EXPECT_EQ(node->position(), kEnd);
     }
 }
@@ -141,7 +142,7 @@ TEST_F(ActionTest, MovesAddUpEvenWhenOneActionIsRunAgainWhileItRuns) {
     const Action down = sequence(easeSineInOut(moveBy(0.5f, {0, -40})), call(note("down")));
     Node* node = add();
     node->run(down);
-    game->frames(10);
+    frames(10);
     node->run(down);
     node->run(moveBy(0.2f, {30, 0}));
     EXPECT_THAT(notesAfter(20), ElementsAre("down"));
@@ -152,26 +153,26 @@ TEST_F(ActionTest, MovesAddUpEvenWhenOneActionIsRunAgainWhileItRuns) {
 TEST_F(ActionTest, EachStretchOfASequenceStartsFromWhatTheLastOneLeft) {
     Node* node = add();
     node->run(sequence(scaleTo(0.1f, 3), scaleTo(0.1f, 2), fadeOut(0.1f)));
-    game->frames(9);
+    frames(9);
     EXPECT_THAT(node->scale(), IsAt(2.5, 2.5));
-    game->frames(6);
+    frames(6);
     EXPECT_NEAR(node->colour().alpha, kOpaque / 2, 1);
-    game->frames(3);
+    frames(3);
     EXPECT_EQ(node->colour().alpha, 0);
 }
 
 TEST_F(ActionTest, AnEndlessTurnKeepsItsPace) {
     Node* node = add();
     node->run(repeatForever(rotateBy(2, 360)));
-    game->frames(100 * 2 * kStepsPerSecond + 30);
+    frames(100 * 2 * kStepsPerSecond + 30);
     EXPECT_NEAR(node->rotation(), 90, 0.01);
 }
 
 TEST_F(ActionTest, AnAnimationShowsItsFramesInTurnAndStaysOnTheLast) {
     auto* sprite = add<Sprite>();
-    sprite->run(animate(frameCache().numberedFrames("fixed_", 1, 3), 0.11f));
-    for (const char* frame : {"fixed_1.png", "fixed_2.png", "fixed_3.png", "fixed_3.png", "fixed_3.png"}) {
-        game->frames(6);
+    sprite->run(animate(frameCache().numberedFrames("frame_", 1, kSheetFrames), 0.11f));
+    for (const char* frame : {"frame_1.png", "frame_2.png", "frame_3.png", "frame_3.png", "frame_3.png"}) {
+        frames(6);
         EXPECT_EQ(sprite->frame()->name, frame);
     }
 }
@@ -213,4 +214,4 @@ TEST_F(ActionTest, WhatACallbackStartsWaitsForTheNextStep) {
 }
 
 }  // namespace
-}  // namespace zelvor
+}  // namespace engine

@@ -2,7 +2,7 @@
 #include "engine/widgets/PageView.h"
 #include "engine/widgets/ScrollView.h"
 
-namespace zelvor {
+namespace engine {
 namespace {
 
 using testing::AllOf;
@@ -66,11 +66,11 @@ TEST_F(PageViewTest, FollowsOneFingerAndSnapsBackWhenThatIsCancelled) {
     input().touchMoved(0, {200, 500});
     input().touchMoved(1, {400, 100});
     input().touchEnded(1, {400, 100});
-    game->frames(1);
+    frames(1);
     EXPECT_THAT(view->content()->position(), IsAt(-100, 0));
 
     input().touchCancelled(0);
-    game->frames(kToRest);
+    frames(kToRest);
     EXPECT_EQ(view->offset(), 0);
 }
 
@@ -87,7 +87,7 @@ TEST_F(PageViewTest, ScrollsToAnyPageThatExistsAndSaysSo) {
 TEST_F(PageViewTest, HearsATouchAfterEveryNegativePriority) {
     view->setTouchCallback([this](TouchPhase) { note("view")(); });
     input().listen(*scene, noteTouches("cell", -1, false));
-    game->tap(kScreenCentre);
+    tap(kScreenCentre);
     EXPECT_THAT(takeNotes(), ElementsAre("cell began", "view", "cell ended", "view"));
 }
 
@@ -107,7 +107,7 @@ TEST_F(ScrollViewTest, GlidesOnAfterAFlickEverMoreSlowlyUntilItStops) {
     float lastTravel = 30;
     for (int step = 0; step < kToRest; ++step) {
         const float before = view->offset();
-        game->frames(1);
+        frames(1);
         ASSERT_LE(before - view->offset(), lastTravel);
         lastTravel = before - view->offset();
     }
@@ -119,23 +119,23 @@ TEST_F(ScrollViewTest, AFingerThatRestsBeforeItLiftsStopsTheGlide) {
     swipe({0, -90}, kFlick);
     input().touchBegan(0, kScreenCentre);
     input().touchMoved(0, kScreenCentre - Vec2{0, 110});
-    game->frames(10);
+    frames(10);
     input().touchEnded(0, kScreenCentre - Vec2{0, 110});
-    game->frames(kToRest);
+    frames(kToRest);
     EXPECT_FLOAT_EQ(view->offset(), -200);
 }
 
 TEST_F(ScrollViewTest, ResistsAtItsEndsAndSpringsBack) {
     swipe({0, 200}, kSlowly);
     EXPECT_THAT(view->offset(), AllOf(Gt(0), Lt(100)));
-    game->frames(kToRest);
+    frames(kToRest);
     EXPECT_EQ(view->offset(), 0);
 
     view->jumpTo(kFurthest + 100);
     swipe({0, -90}, 1);
-    game->frames(5);
+    frames(5);
     EXPECT_THAT(view->offset(), AllOf(Lt(kFurthest), Gt(kFurthest - 250)));
-    game->frames(kToRest);
+    frames(kToRest);
     EXPECT_EQ(view->offset(), kFurthest);
 }
 
@@ -147,4 +147,4 @@ TEST_F(ScrollViewTest, JumpsNoFurtherThanItsEnds) {
 }
 
 }  // namespace
-}  // namespace zelvor
+}  // namespace engine

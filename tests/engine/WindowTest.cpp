@@ -1,11 +1,8 @@
 #include "EngineTest.h"
 #include "engine/sdl/Window.h"
 
-namespace zelvor {
+namespace engine {
 namespace {
-
-using engine::keptWindowSize;
-using engine::PixelSize;
 
 constexpr PixelSize kOpened{384, 640};
 constexpr PixelSize kScreen{1920, 1080};
@@ -38,4 +35,4 @@ TEST(WindowTest, AResizedWindowKeepsTheDesignsShapeWithinWhatWasAskedAndTheScree
 }
 
 }  // namespace
-}  // namespace zelvor
+}  // namespace engine
