@@ -74,7 +74,7 @@ protected:
         return scene->addChild(make<T>(std::forward<Arguments>(arguments)...));
     }
 
-    std::function<void()> note(const std::string& entry) {
+    auto note(const std::string& entry) {
         return [this, entry] { diary_.push_back(entry); };
     }
     std::vector<std::string> takeNotes() { return std::exchange(diary_, {}); }

@@ -156,7 +156,7 @@ TEST_F(ActionTest, EachStretchOfASequenceStartsFromWhatTheLastOneLeft) {
     frames(9);
     EXPECT_THAT(node->scale(), IsAt(2.5, 2.5));
     frames(6);
-    EXPECT_NEAR(node->colour().alpha, kOpaque / 2, 1);
+    EXPECT_NEAR(node->colour().alpha, kOpaque / 2.0, 1);
     frames(3);
     EXPECT_EQ(node->colour().alpha, 0);
 }

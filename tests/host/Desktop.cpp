@@ -35,7 +35,7 @@ public:
     explicit Screenshot(const Path& directory) : bytes_(readFile(directory / "Xvfb_screen0").value()) {}
 
     Colour pixel(int x, int y) const {
-        constexpr int kBytesPerPixel = 4;
+        constexpr std::ptrdiff_t kBytesPerPixel = 4;
         const auto* at =
             bytes_.data() + bytes_.size() - kBytesPerPixel * ((kScreenHeight - y) * kScreenWidth - x);
         return {static_cast<std::uint8_t>(at[2]), static_cast<std::uint8_t>(at[1]),

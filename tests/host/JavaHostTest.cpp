@@ -24,7 +24,7 @@ protected:
     std::vector<std::string> runHost() {
         compile();
         // The JVM has its own use for SIGSEGV, and frees little before it exits.
-        Process java({"LD_PRELOAD=" ZELVOR_JVM_PRELOAD, "ASAN_OPTIONS=handle_segv=0:detect_leaks=0",
+        Process java({("LD_PRELOAD=" ZELVOR_JVM_PRELOAD), "ASAN_OPTIONS=handle_segv=0:detect_leaks=0",
                       "SDL_AUDIODRIVER=dummy", "ZELVOR_REMOTE_URL=", ZELVOR_JAVA, "-Xcheck:jni",
                       "-XX:-UsePerfData", "-Djava.library.path=" + programDirectory().string(), "-cp",
                       directory.path(), "Host", options.resourceDirectory, savesStem_});
@@ -47,7 +47,7 @@ private:
         const Path bridgeFile = directory.path() / "Bridge.java";
         writeFile(bridgeFile, bridgeSource);
         Process javac(
-            {ZELVOR_JAVAC, "-d", directory.path(), bridgeFile, ZELVOR_SOURCE_DIR "/tests/host/Host.java"});
+            {ZELVOR_JAVAC, "-d", directory.path(), bridgeFile, (ZELVOR_SOURCE_DIR "/tests/host/Host.java")});
         ASSERT_EQ(javac.exitStatus(), 0) << javac.output();
     }
 
