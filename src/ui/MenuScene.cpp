@@ -58,7 +58,8 @@ MenuScene* MenuScene::createUpdateGame() {
 }
 
 void MenuScene::prepareFirstRun() {
-    if (settings().getInt(setting::kInitialised) == kInitialisedMark) return;
+    // Settings that may not be read do not say that this is a first run, and a fresh start wipes the stars.
+    if (settings().isWithheld() || settings().getInt(setting::kInitialised) == kInitialisedMark) return;
     ManagerGame::resetCountStarAllLevel();
     settings().setInt(setting::kInitialised, kInitialisedMark);
     settings().flush();

@@ -1,6 +1,4 @@
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <array>
@@ -8,6 +6,7 @@
 #include <limits>
 
 #include "EngineTest.h"
+#include "PermissionsHold.h"
 #include "engine/storage/PropertyList.h"
 
 namespace engine {
@@ -167,24 +166,6 @@ TEST_F(SaveTest, AFileFarTooLargeIsDamagedAndNeverReadIntoMemory) {
         EXPECT_THAT(takeErrors(), ElementsAre(setAsideLine(savePath(name), ".bad"))) << name;
     }
 }
-
-/// While it lasts, file permissions hold for this thread even if it is root's.
-class PermissionsHold {
-public:
-    PermissionsHold() {
-        syscall(SYS_capget, &header_, usual_.data());
-        auto lessened = usual_;
-        lessened[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
-        syscall(SYS_capset, &header_, lessened.data());
-    }
-    PermissionsHold(const PermissionsHold&) = delete;
-    PermissionsHold& operator=(const PermissionsHold&) = delete;
-    ~PermissionsHold() { syscall(SYS_capset, &header_, usual_.data()); }
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> usual_{};
-};
 
 TEST_F(SaveTest, AFileThatMayNotBeReadIsLeftAsItIsAndSaidOnce) {
     const Path file = savePath("Stars");

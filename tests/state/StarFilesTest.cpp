@@ -1,3 +1,4 @@
+#include "engine/PermissionsHold.h"
 #include "engine/storage/PropertyList.h"
 #include "state/ManagerGame.h"
 #include "support/GameTest.h"
@@ -124,6 +125,20 @@ TEST_F(ManagerGameTest, GoalsAreReadThreeStarsFirstAndAreZeroWhenAbsent) {
 
     EXPECT_THAT(ManagerGame::loadGoalStarWithLevel(4), ElementsAre(10, 14));
     EXPECT_THAT(ManagerGame::loadGoalStarWithLevel(5), ElementsAre(0, 0));
+}
+
+TEST_F(ManagerGameTest, SettingsThatMayNotBeReadStartNoFreshRunThatWouldWipeTheStars) {
+    ManagerGame::saveCountStarWithLevel(ManagerGame::loadArrCountStarLevel(), 7, 3);
+    shutDown();
+    std::filesystem::permissions(savePath(Settings::kFileName), std::filesystem::perms::none);
+    {
+        const engine::PermissionsHold hold;
+        launch();
+        EXPECT_EQ(ManagerGame::loadCountStarWithLevel(7), 3);
+        shutDown();
+    }
+    EXPECT_FALSE(exists(savePath("SaveCountStarLevelGame.plist.bak")));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("it stays as it is")));
 }
 
 }  // namespace

@@ -14,6 +14,16 @@ class SaveFiles {
 public:
     explicit SaveFiles(Path directory) : directory_(std::move(directory)) {}
 
+    enum class Condition { Missing, Whole, Damaged, Forbidden };
+    struct Found {
+        Condition condition;
+        ValueMap root;
+    };
+
+    /// What the file is in, and its root dictionary if it is whole. Says once of each file that it may not be
+    /// read.
+    Found find(const std::string& name) const;
+
     /// The file's root dictionary; an empty one if the file is missing, damaged or may not be read.
     ValueMap read(const std::string& name) const;
 
@@ -25,15 +35,6 @@ public:
     bool backUp(const std::string& name) const;
 
 private:
-    enum class Condition { Missing, Whole, Damaged, Forbidden };
-    struct Found {
-        Condition condition;
-        ValueMap root;
-    };
-
-    /// Says once of each file that it may not be read.
-    Found find(const std::string& name) const;
-
     Path directory_;
     mutable std::set<std::string> reportedForbidden_;
 };

@@ -1,6 +1,14 @@
 #include "engine/storage/Settings.h"
 
+#include <utility>
+
 namespace engine {
+
+Settings::Settings(const SaveFiles& files) : files_(files) {
+    SaveFiles::Found found = files.find(kFileName);
+    values_ = std::move(found.root);
+    withheld_ = found.condition == SaveFiles::Condition::Forbidden;
+}
 
 Value Settings::get(const std::string& key) const {
     const auto entry = values_.find(key);

@@ -12,7 +12,10 @@ class Settings {
 public:
     static constexpr const char* kFileName = "Settings.plist";
 
-    explicit Settings(const SaveFiles& files) : files_(files), values_(files.read(kFileName)) {}
+    explicit Settings(const SaveFiles& files);
+
+    /// The file is there but may not be read: what it holds is unknown rather than absent.
+    bool isWithheld() const { return withheld_; }
 
     int getInt(const std::string& key) const { return get(key).asInt(); }
     float getFloat(const std::string& key) const { return get(key).asFloat(); }
@@ -28,6 +31,7 @@ private:
 
     const SaveFiles& files_;
     ValueMap values_;
+    bool withheld_ = false;
     bool changed_ = false;
 };
 
