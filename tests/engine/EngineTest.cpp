@@ -1,8 +1,5 @@
 #include "EngineTest.h"
 
-#include <fstream>
-
-#include "engine/core/Log.h"
 #include "engine/storage/PropertyList.h"
 
 namespace engine {
@@ -31,14 +28,11 @@ bool BareApplication::onLaunch() {
 
 EngineTest::EngineTest()
     : resourceDirectory_(directory.path() / "resources"), saveDirectory_(directory.path() / "saves") {
-    setErrorSink([this](const std::string& line) { errors_.push_back(line); });
     writeResources();
 }
 
 EngineTest::~EngineTest() {
     shutDown();
-    setErrorSink({});
-    EXPECT_THAT(errors_, IsEmpty());
 }
 
 void EngineTest::writeResources() const {
@@ -71,20 +65,6 @@ void EngineTest::tap(Vec2 point) {
     input().touchBegan(0, point);
     input().touchEnded(0, point);
     frames(1);
-}
-
-void EngineTest::drag(Vec2 from, Vec2 to, int steps) {
-    input().touchBegan(0, from);
-    for (int step = 1; step <= steps; ++step) {
-        frames(1);
-        input().touchMoved(0, lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
-    }
-    input().touchEnded(0, to);
-}
-
-void EngineTest::writeFile(const Path& path, const std::string& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 }  // namespace engine

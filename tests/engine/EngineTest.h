@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Fixture.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/scene/Action.h"
@@ -61,13 +62,14 @@ protected:
     /// A touch and its lift, and one step.
     void tap(Vec2 point);
     /// Drags a finger at an even pace and lifts it; it does not step after that.
-    void drag(Vec2 from, Vec2 to, int steps);
+    void drag(Vec2 from, Vec2 to, int steps) {
+        engine::drag(from, to, steps, [this] { frames(1); });
+    }
     Image picture(float scale = 1) const { return takePicture(engine_->draw(), scale); }
 
     Path resourcePath(const std::string& name) const { return resourceDirectory_ / name; }
     Path savePath(const std::string& name) const { return saveDirectory_ / name; }
-    static void writeFile(const Path& path, const std::string& bytes);
-    std::vector<std::string> takeErrors() { return std::exchange(errors_, {}); }
+    std::vector<std::string> takeErrors() { return errors_.take(); }
 
     template <class T = Node, class... Arguments>
     T* add(Arguments&&... arguments) {
@@ -106,7 +108,7 @@ private:
     Path saveDirectory_;
     BareApplication application_;
     std::unique_ptr<Engine> engine_;
-    std::vector<std::string> errors_;
+    ErrorLines errors_;
     std::vector<std::string> diary_;
 };
 

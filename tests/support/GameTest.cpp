@@ -1,30 +1,17 @@
 #include "support/GameTest.h"
 
-#include <fstream>
-
-#include "engine/core/Log.h"
-
 namespace zelvor {
 
-GameTest::GameTest() : options{directory.path() / "saves"} {
-    setErrorSink([this](const std::string& line) { errors_.push_back(line); });
-}
+GameTest::GameTest() : options{directory.path() / "saves"} {}
 
 GameTest::~GameTest() {
     shutDown();
-    setErrorSink({});
-    EXPECT_THAT(errors_, testing::IsEmpty());
 }
 
 void GameTest::launch() {
     shutDown();
     game = std::make_unique<Harness>(options);
     chance().seed(1);
-}
-
-void GameTest::writeFile(const Path& path, const std::string& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 void GameTest::replaceResource(const std::string& name, const std::optional<std::string>& bytes) {
@@ -39,15 +26,6 @@ void GameTest::replaceResource(const std::string& name, const std::optional<std:
 void GameTest::tapThrough(Vec2 point) {
     game->tap(point);
     game->finishFade();
-}
-
-void GameTest::drag(Vec2 from, Vec2 to, int steps) {
-    input().touchBegan(0, from);
-    for (int step = 1; step <= steps; ++step) {
-        game->frames(1);
-        input().touchMoved(0, lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
-    }
-    input().touchEnded(0, to);
 }
 
 int GameTest::stepsUntil(const std::function<bool()>& condition) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Fixture.h"
 #include "harness/Harness.h"
 #include "harness/TemporaryDirectory.h"
 #include "play/BaseBall.h"
@@ -68,12 +69,14 @@ protected:
     Path savePath(const std::string& name) const { return options.dataDirectory / name; }
     /// A setting as it is on disk now.
     static int savedSetting(const std::string& key) { return Settings(saveFiles()).getInt(key); }
-    static void writeFile(const Path& path, const std::string& bytes);
+    static void writeFile(const Path& path, const std::string& bytes) { engine::writeFile(path, bytes); }
 
     /// Taps, and steps to the end of the fade that it starts.
     void tapThrough(Vec2 point);
     /// Drags a finger at an even pace and lifts it; it does not step after that.
-    void drag(Vec2 from, Vec2 to, int steps);
+    void drag(Vec2 from, Vec2 to, int steps) {
+        engine::drag(from, to, steps, [this] { game->frames(1); });
+    }
     /// Steps until the condition holds, and says how many steps that took. Throws if it never does.
     int stepsUntil(const std::function<bool()>& condition);
 
@@ -84,7 +87,7 @@ protected:
     static PlayState play() { return state().play.value(); }
     /// The names of the messages sent to the host since this was last asked.
     std::vector<std::string> takeSentNames();
-    std::vector<std::string> takeErrors() { return std::exchange(errors_, {}); }
+    std::vector<std::string> takeErrors() { return errors_.take(); }
 
     /// Every `T` that is shown at or under a node, on the screen or off it, in tree order.
     template <class T>
@@ -104,7 +107,7 @@ protected:
     std::unique_ptr<Harness> game;
 
 private:
-    std::vector<std::string> errors_;
+    engine::ErrorLines errors_;
 };
 
 }  // namespace zelvor
