@@ -22,9 +22,22 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    echo "Installing: ${missing[*]}"
+    echo "Installing what is missing: ${missing[*]}"
     local as_root=()
-    ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    if ((EUID != 0)); then
+        as_root=(sudo)
+        sudo -v # asks for the password here, before the package manager's output goes to the log
+    fi
+    # The package manager's own output runs to a thousand lines or more: it goes to a log, named only on failure.
+    local log
+    log=$(mktemp "${TMPDIR:-/tmp}/zelvor-install.XXXXXX.log")
+    if "${as_root[@]}" apt-get update >"$log" 2>&1 &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y --no-install-recommends "${missing[@]}" >>"$log" 2>&1; then
+        rm -f "$log"
+        echo "Done: they are installed."
+    else
+        echo "The install failed. What the package manager said is in $log" >&2
+        return 1
+    fi
 }
