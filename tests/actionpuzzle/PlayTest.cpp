@@ -203,7 +203,9 @@ TEST_F(PlayTest, AWinIsSavedAsItIsWonWithTheStarsThatItsPanelWillShow) {
 
 TEST_F(PlayTest, AWinKeepsTheStarsThatTheBarShowsOnceTheBonusIsOver) {
     // The last bird wins and the shot flies on through the bubble, whose points the bar sees only if a bonus
-    // ball comes after them: 80 points before the shot, 100 at the win, 120 after the bubble.
+    // ball comes after them: 80 points before the shot, 100 at the win, 120 after the bubble. Two stars of
+    // the first level need 118, so its bar stays at one; three of the second need 253, which its bonus ball
+    // brings only with the bubble.
     const struct {
         const char* picture;
         int shots;
@@ -211,7 +213,7 @@ TEST_F(PlayTest, AWinKeepsTheStarsThatTheBarShowsOnceTheBonusIsOver) {
     } plays[] = {{"1 1 1 . . B O . . . 2", 1, 1}, {"1 1 1 . . B O . W W 2", 2, 3}};
     const auto winThroughTheBubble = [this](int level) {
         game->start(Mode::Action, level);
-        land({1, 0}, 1);
+        land({1, 0}, 1);  // the three 1s pop
         game->tap(game->aimPoint(0));
         shot().setPosition({shot().position().x, 652});  // the bird and the bubble lie within its next step
         game->frames(1);
