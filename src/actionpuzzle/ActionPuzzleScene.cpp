@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "actionpuzzle/BallShooterActionPuzzle.h"
 #include "actionpuzzle/LevelSceneActionPuzzle.h"
@@ -37,6 +38,10 @@ constexpr std::array<Vec2, 3> kBarStars{{{210, 781.5f}, {238.4f, 781.5f}, {266.1
 /// A bonus shorter than the first is stretched to the second, so that the last balls have begun to fall.
 constexpr float kShortBonus = 0.35f;
 constexpr float kLeastBonusSeconds = 0.38f;
+
+float bonusSeconds(int bonusShots) {
+    return static_cast<float>(bonusShots) * TargetBallActionPuzzle::kBonusSeconds;
+}
 
 }  // namespace
 
@@ -137,14 +142,33 @@ void ActionPuzzleScene::handleProgressStarGamePlay() {
 void ActionPuzzleScene::showWin() {
     handleProgressStarGamePlay();
     initBallWithCountBallWinGame();
+    isWonInStep = true;
+}
+
+/// Kept as soon as they are known, so that closing the game during the bonus loses nothing.
+void ActionPuzzleScene::onStepFlown() {
+    if (std::exchange(isWonInStep, false)) actionField->keepStarsOfWin(starsAfterBonus());
+}
+
+/// Without a bonus the bar has shown all it will. The first bonus ball brings it every point scored so far,
+/// and a bonus that lasts past the fall of the balls that are left brings it theirs.
+int ActionPuzzleScene::starsAfterBonus() const {
+    const int bonusShots = std::max(actionField->getCountShootBall(), 0);
+    if (bonusShots == 0) return shownStars;
+    ActionScore atEnd = actionField->getScore();
+    atEnd.points += bonusShots * ActionScore::kBonusPoints;
+    if (bonusSeconds(bonusShots) > TargetBallActionPuzzle::kLastFallDelay) {
+        atEnd.points += actionField->getPointsOfLastFall();
+    }
+    return atEnd.stars();
 }
 
 void ActionPuzzleScene::initBallWithCountBallWinGame() {
     gun->setRotation(0);
     const int bonusShots = actionField->getCountShootBall();
-    constexpr float kInterval = TargetBallActionPuzzle::kBonusSeconds;
-    scheduleRepeating(kInterval, bonusShots, [this] { initBallShooterWinGame(); });
-    const float seconds = static_cast<float>(bonusShots) * kInterval;
+    scheduleRepeating(TargetBallActionPuzzle::kBonusSeconds, bonusShots,
+                      [this] { initBallShooterWinGame(); });
+    const float seconds = bonusSeconds(bonusShots);
     scheduleOnce(seconds < kShortBonus ? kLeastBonusSeconds : seconds,
                  [this] { finishedActionMoveBallWinGame(); });
 }
@@ -159,8 +183,9 @@ void ActionPuzzleScene::initBallShooterWinGame() {
     actionField->spendShot();
 }
 
+/// The bar has seen every bonus ball by now.
 void ActionPuzzleScene::finishedActionMoveBallWinGame() {
-    setCountStarPuzzleGame(actionField->getStarsOfWin());
+    setCountStarPuzzleGame(actionField->keepStarsOfWin(shownStars));
     ShownPopupWinGame();
 }
 

@@ -27,6 +27,7 @@ private:
     void flyShot() override { shot->handleUpdate(actionField->getDistanceYTargetBall()); }
     void onShotFired() override { actionField->spendShot(); }
     void onShotEnded() override { handleProgressStarGamePlay(); }
+    void onStepFlown() override;
 
     // What the field tells
     void showWin() override;
@@ -40,6 +41,8 @@ private:
     /// Shows the field's score on the bar, and a star for each third of the three-star score.
     void handleProgressStarGamePlay();
 
+    /// The stars that the bar will show once the bonus is over.
+    int starsAfterBonus() const;
     void initBallWithCountBallWinGame();
     void initBallShooterWinGame();
     void finishedActionMoveBallWinGame();
@@ -48,6 +51,8 @@ private:
     Label* birdsLabel = nullptr;
     /// The stars of the score as the bar last showed it.
     int shownStars = 0;
+    /// The play has been won by the shot of this step, whose stars are to be kept once it is over.
+    bool isWonInStep = false;
     std::array<Sprite*, 3> stars{};
     ProgressBar* starBar = nullptr;
 };

@@ -19,7 +19,6 @@ constexpr int kNominalRows[] = {6, 5};
 constexpr float kPanWait = 0.95f;
 constexpr float kPanSecondsPerRow = 0.2f;
 constexpr float kMoveSecondsPerRow = 0.17f;
-constexpr float kLastFallDelay = 0.35f;
 
 /// The map opens next on the level after this one.
 void rememberLevelForMap(int level) {
@@ -191,42 +190,28 @@ void TargetBallActionPuzzle::setBirdsLeft(int birds) {
 
 // Ending
 
-/// Called once a contact has done all it does, so that a win is kept with every point of it. The shot of a
-/// win flies on to the end of its step, and whatever else it touches on the way counts towards the win.
+/// Called once a contact has done all it does. The shot of a win flies on to the end of its step, and
+/// whatever else it touches on the way counts towards the win.
 void TargetBallActionPuzzle::settleContact(bool isWon) {
-    if (starsThisPlay > 0) {
-        keepBetterStars();
-    } else if (isWon) {
-        HandleGameWin();
-    }
+    if (isWon) HandleGameWin();
 }
 
-/// Kept at once, so that closing the game during the bonus loses nothing.
+/// The stars are not known yet: the scene keeps them once the winning shot's step is over.
 int TargetBallActionPuzzle::keepWin() {
-    starsThisPlay = starsOfWin();
-    saveInfoLevel();
     scheduleOnce(kLastFallDelay, [this] { HandleBallNotDieWinGame(); });
-    return starsThisPlay;
+    return 0;
 }
 
-void TargetBallActionPuzzle::keepBetterStars() {
-    const int stars = starsOfWin();
-    if (stars <= starsThisPlay) return;
+int TargetBallActionPuzzle::getPointsOfLastFall() const {
+    return static_cast<int>(std::ssize(ballsInGrids())) * ActionScore::kFallPoints;
+}
+
+int TargetBallActionPuzzle::keepStarsOfWin(int stars) {
+    stars = std::max(stars, 1);
+    if (stars <= starsThisPlay) return starsThisPlay;
     starsThisPlay = stars;
     saveInfoLevel();
-}
-
-/// The stars that the bar shows when the bonus is over, and one at the least. Every unused shot brings its
-/// points; the balls that are left bring theirs as they fall, which the bar only sees if a bonus shot comes
-/// after that.
-int TargetBallActionPuzzle::starsOfWin() const {
-    const int bonusShots = std::max(countShootBall, 0);
-    ActionScore atEnd = mScoreWithBallShooter;
-    atEnd.points += bonusShots * ActionScore::kBonusPoints;
-    if (static_cast<float>(bonusShots) * kBonusSeconds > kLastFallDelay) {
-        atEnd.points += static_cast<int>(std::ssize(ballsInGrids())) * ActionScore::kFallPoints;
-    }
-    return std::max(atEnd.stars(), 1);
+    return starsThisPlay;
 }
 
 void TargetBallActionPuzzle::saveInfoLevel() {

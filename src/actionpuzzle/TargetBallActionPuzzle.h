@@ -17,6 +17,8 @@ public:
     static constexpr float kCeilingRowY = 685;
     /// After a win, each unused shot is fired as a bonus this long after the last.
     static constexpr float kBonusSeconds = 0.1f;
+    /// After a win, the balls that are left fall this much later.
+    static constexpr float kLastFallDelay = 0.35f;
 
     /// The field of the chosen level; null if its file is refused, which is reported.
     static TargetBallActionPuzzle* createEntity();
@@ -38,8 +40,11 @@ public:
     int getBirdsLeft() const { return birdsLeft; }
     int getBirdsInAll() const { return countBird; }
     void setCountBird(int birds) { countBird = birds; }
-    /// The stars of a won play, as they are saved; 0 until it is won.
-    int getStarsOfWin() const { return starsThisPlay; }
+    /// What the balls that are left bring as they fall after a win.
+    int getPointsOfLastFall() const;
+    /// Keeps these stars of a won play, and at least one, unless it keeps more already; saves them if they
+    /// are the best so far. Returns the stars it keeps.
+    int keepStarsOfWin(int stars);
 
     void spendShot();
     /// The points of an unused shot, fired after a win.
@@ -103,8 +108,6 @@ private:
     bool areBirdsFreed() const { return countBird > 0 && birdsLeft <= 0; }
     void settleContact(bool isWon);
     int keepWin() override;
-    void keepBetterStars();
-    int starsOfWin() const;
     void saveInfoLevel();
     void HandleBallNotDieWinGame();
     void checkGameOver();

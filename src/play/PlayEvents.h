@@ -6,7 +6,8 @@ namespace zelvor {
 /// of it than this.
 class PlayEvents {
 public:
-    /// The play is won with these stars, which are saved already. The field is frozen.
+    /// The play is won with these stars, which are saved already, or with 0 where the scene is to tell the
+    /// field which stars to keep. The field is frozen.
     virtual void handleFinishedGameWin(int stars) = 0;
     /// The play is lost. The field is frozen.
     virtual void handleFinishedGameOver() = 0;

@@ -153,6 +153,7 @@ void PlayScene::update() {
         field->InitBallWithBoundTop(shot);
         endShot();
     }
+    onStepFlown();
 }
 
 /// Retraces the step just flown until the field takes the shot. Every step rises, so its end is a height.

@@ -54,6 +54,8 @@ protected:
     virtual void onShotFired() {}
     /// The field has taken the shot, or lost it; the gun is not reloaded yet.
     virtual void onShotEnded() {}
+    /// The shot's step is over, and all that it touched on the way has been counted.
+    virtual void onStepFlown() {}
 
     // What the field tells
     void handleFinishedGameWin(int stars) final;

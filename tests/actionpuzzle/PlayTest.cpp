@@ -201,6 +201,42 @@ TEST_F(PlayTest, AWinIsSavedAsItIsWonWithTheStarsThatItsPanelWillShow) {
     }
 }
 
+TEST_F(PlayTest, AWinKeepsTheStarsThatTheBarShowsOnceTheBonusIsOver) {
+    // The last bird wins and the shot flies on through the bubble, whose points the bar sees only if a bonus
+    // ball comes after them: 80 points before the shot, 100 at the win, 120 after the bubble. Two stars of
+    // the first level need 118, so its bar stays at one; three of the second need 253, which its bonus ball
+    // brings only with the bubble.
+    const struct {
+        const char* picture;
+        int shots;
+        int stars;
+    } plays[] = {{"1 1 1 . . B O . . . 2", 1, 1}, {"1 1 1 . . B O . W W 2", 2, 3}};
+    const auto winThroughTheBubble = [this](int level) {
+        game->start(Mode::Action, level);
+        land({1, 0}, 1);  // the three 1s pop
+        game->tap(game->aimPoint(0));
+        shot().setPosition({shot().position().x, 652});  // the bird and the bubble lie within its next step
+        game->frames(1);
+        ASSERT_TRUE(play().finished);
+        EXPECT_EQ(play().score, 120);
+    };
+    for (int level = 1; const auto& [picture, shots, stars] : plays) {
+        SCOPED_TRACE(shots);
+        putLevel(picture, shots, level);
+        winThroughTheBubble(level);
+        launch();  // as if the window were closed at once
+        EXPECT_EQ(savedStars(level), stars);
+
+        winThroughTheBubble(level);
+        waitForPanel();
+        EXPECT_THAT(shownSprites("star_small_play.png"), SizeIs(stars));
+        EXPECT_THAT(shownSprites("star_win.png"), SizeIs(stars));
+        launch();
+        EXPECT_EQ(savedStars(level), stars);
+        ++level;
+    }
+}
+
 TEST_F(PlayTest, NextLeadsOnByOneLevelHoweverOftenItIsTappedAndNotPastTheLast) {
     for (const int level : {298, 299, 300}) putLevel(kBirdAhead, 2, level);
     game->start(Mode::Action, 298);

@@ -1,3 +1,6 @@
+#include "actionpuzzle/LevelFile.h"
+#include "engine/storage/PropertyList.h"
+#include "levels/LevelSource.h"
 #include "play/PlayScene.h"
 #include "support/PlayTest.h"
 
@@ -113,6 +116,41 @@ TEST_F(PopupTest, RequestsToTheHostLeaveThePopupOpen) {
     game->frames(kPanelSteps);
     EXPECT_THAT(takeSentNames(), ElementsAre("submitHighScoreLeaderboard"));
     EXPECT_THAT(state().popups, ElementsAre(kTypePopupGameOverArcade));
+}
+
+TEST_F(PopupTest, APlayThatEndsBehindThePausePopupShowsItsOwnPanelAloneOverAFieldThatMovesAgain) {
+    const struct {
+        Mode mode;
+        ccTypePopup panel;
+        /// The first action level, on which a shot straight up ends the play.
+        const char* actionLevel = "";
+    } kEndings[] = {
+        {Mode::Puzzle, kTypePopupWinGamePuzzle},
+        {Mode::Puzzle, kTypePopupGameOverPuzzle},
+        {Mode::Arcade, kTypePopupGameOverArcade},
+        {Mode::Action, kTypePopupWinGameActionPuzzle, "level 1 shots 2\n2 . . . . B . . . . .\n"},
+        {Mode::Action, kTypePopupGameOverActionPuzzle, "level 1 shots 1\nB 2 . . . W . . . . .\n"},
+    };
+    for (const auto& [mode, panel, actionLevel] : kEndings) {
+        SCOPED_TRACE(panel);
+        if (mode == Mode::Action) {
+            replaceResource(LevelFile::resourceName(1),
+                            formatPropertyList(parseLevelPage(actionLevel, "level", 1).front().write()));
+        }
+        game->start(mode, 1);
+        if (panel == kTypePopupWinGamePuzzle) paintField();
+        game->tap(game->aimPoint(0));
+        game->tap(at::kPause);
+        ASSERT_THAT(state().popups, ElementsAre(kTypePopupPauseGame));
+        // The shot in flight ends the action plays; in the others it lands below the last row.
+        if (mode != Mode::Action && panel != kTypePopupWinGamePuzzle) lose();
+        stepsUntil([] { return play().finished; });
+        game->frames(kPanelSteps);
+
+        EXPECT_THAT(state().popups, ElementsAre(panel));
+        EXPECT_THAT(shownSprites("bg_Popup_Exit.png"), SizeIs(1));
+        EXPECT_TRUE(runningLayer<PlayScene>()->getField()->isActive());
+    }
 }
 
 TEST_F(PopupTest, NothingUnderAPopupHearsATouchOrTheBackKey) {
