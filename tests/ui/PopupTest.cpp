@@ -1,4 +1,6 @@
+#include "engine/storage/Settings.h"
 #include "play/PlayScene.h"
+#include "state/SettingKeys.h"
 #include "support/PlayTest.h"
 
 namespace zelvor {
@@ -113,6 +115,35 @@ TEST_F(PopupTest, RequestsToTheHostLeaveThePopupOpen) {
     game->frames(kPanelSteps);
     EXPECT_THAT(takeSentNames(), ElementsAre("submitHighScoreLeaderboard"));
     EXPECT_THAT(state().popups, ElementsAre(kTypePopupGameOverArcade));
+}
+
+TEST_F(PopupTest, TheArcadeScoresStandInTheMiddleOfTheirPlateAndMeetTheirCaptionsAtOneLine) {
+    struct Extent {
+        float left;
+        float right;
+    };
+    for (const int best : {0, 999999}) {
+        game->start(Mode::Arcade);
+        settings().setInt(setting::kBestArcadeScore, best);
+        open(Panel::Loss);
+        const Sprite& plate = *shownSprites("bg_text_popup.png").at(0);
+        std::vector<Extent> texts;
+        for (Label* label : shown<Label>(plate.parent())) {
+            const float width = label->textSize().width;
+            const float left = label->position().x - label->anchor().x * width;
+            texts.push_back({left, left + width});
+        }
+        ASSERT_THAT(texts, SizeIs(4));
+        const auto [highCaption, yourCaption, highValue, yourValue] =
+            std::tuple{texts[0], texts[1], texts[2], texts[3]};
+
+        EXPECT_NEAR(highValue.left, yourValue.left, 0.01f) << best;
+        EXPECT_NEAR(highCaption.right, highValue.left, 0.01f) << best;
+        EXPECT_NEAR(yourCaption.right, yourValue.left, 0.31f) << best;
+        const float left = std::min(highCaption.left, yourCaption.left);
+        const float right = std::max(highValue.right, yourValue.right);
+        EXPECT_NEAR((left + right) / 2, plate.position().x, 0.01f) << best;
+    }
 }
 
 TEST_F(PopupTest, NothingUnderAPopupHearsATouchOrTheBackKey) {
