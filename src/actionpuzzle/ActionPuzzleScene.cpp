@@ -82,7 +82,7 @@ bool ActionPuzzleScene::initScene() {
 
 void ActionPuzzleScene::addSurroundings() {
     addBackground(*this, "Bg_GamePlay.jpg");
-    addBottomPanels();
+    addBottomPanels(/*countsShots=*/true);
     addDeathLine();
     addPauseButton({450, 770}, 0.68f, 0.7f)->setScale(0.75f);
     addSwapButton();

@@ -48,7 +48,7 @@ void GameScene::addSurroundings() {
     Sprite* fieldFrame = addChild(make<Sprite>(frameCache().wholeImage("bound_bg.png")));
     fieldFrame->setPosition({240, 425});
     fieldFrame->setScale({1.035f, 1.35f});
-    addBottomPanels();
+    addBottomPanels(ManagerGame::isPuzzleGame);
     addChild(makePicture(kTopBar));
     addDeathLine();
     addPauseButton({440, 764}, 0.61f, 0.63f);

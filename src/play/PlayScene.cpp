@@ -14,8 +14,9 @@ constexpr Picture kBottomPanels[] = {
     {"bottom_bg.png", {0, 35}, 7, {1, 1}, kLowerLeft},
     {"bottom_bg.png", {0, 0}, 6, {1, 1.35f}, kLowerLeft},
     {"bg_bottom_bound.png", {0, 0}, 8, {1, 1}, kLowerLeft},
-    {"bg_gun.png", {220, 100}, 8},
 };
+constexpr Picture kGunBase{"bg_gun.png", {220, 100}, 8};
+constexpr Picture kGunBaseWithoutCount{"bg_gun_arcade.png", kGunBase.position, kGunBase.z};
 constexpr Picture kDeathLine{"bound_line.png", {240, kDeathLineY}, kZDeathLine};
 constexpr Button kSwapButton{
     "button_replaceBall.png", PlayScene::kSwapPlace, kPriorityPlayButton, 0.75f, 0.85f, kZButton};
@@ -51,8 +52,9 @@ void PlayScene::showOpeningAd() {
 
 // Building
 
-void PlayScene::addBottomPanels() {
+void PlayScene::addBottomPanels(bool countsShots) {
     addPictures(*this, kBottomPanels);
+    addChild(makePicture(countsShots ? kGunBase : kGunBaseWithoutCount));
 }
 
 void PlayScene::addDeathLine() {

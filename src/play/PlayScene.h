@@ -36,7 +36,8 @@ protected:
     static void showOpeningAd();
 
     // Building, in this order
-    void addBottomPanels();
+    /// A play that counts no shots shows no window for a count on the gun's base.
+    void addBottomPanels(bool countsShots);
     void addDeathLine();
     MButton* addPauseButton(Vec2 place, float restScale, float pressedScale);
     void addSwapButton();

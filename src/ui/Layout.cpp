@@ -1,6 +1,7 @@
 #include "ui/Layout.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/FrameCache.h"
 
@@ -61,6 +62,22 @@ void centrePhrase(std::initializer_list<Label*> labels, float middle) {
         label->setAnchor({(label->position().x - left) / labelWidth, label->anchor().y});
         left += labelWidth + space;
     }
+}
+
+void centreBlock(std::initializer_list<Label*> labels, float middle) {
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (Label* label : labels) {
+        const float width = label->textSize().width;
+        if (width == 0) continue;
+        const float start = label->position().x - label->anchor().x * width;
+        left = std::min(left, start);
+        right = std::max(right, start + width);
+    }
+    if (left > right) return;
+
+    const Vec2 shift{middle - (left + right) / 2, 0};
+    for (Label* label : labels) label->setPosition(label->position() + shift);
 }
 
 void addPictures(Node& parent, std::span<const Picture> pictures) {

@@ -62,6 +62,9 @@ MButton* makeButton(const Button& button, std::function<void()> action);
 /// Anchors labels that stand side by side so that they read as one phrase, a word space apart, centred on the
 /// x `middle` of their parent, wherever their positions are. Again after a text changes.
 void centrePhrase(std::initializer_list<Label*> labels, float middle);
+/// Moves labels together, keeping where they stand to one another, so that the span of their texts is centred
+/// on the x `middle` of their parent.
+void centreBlock(std::initializer_list<Label*> labels, float middle);
 
 void addPictures(Node& parent, std::span<const Picture> pictures);
 /// A whole image file behind everything else on the layer.

@@ -164,10 +164,12 @@ void PopupLayer::initGameOverArcade() {
 
     const int best = settings().getInt(setting::kBestArcadeScore);
     const int score = GameScene::getInstance()->getScoreGame();
-    panel->addChild(makeLabel(scoreText({42, 69}, kRightEnd), "High-Score : "));
-    panel->addChild(makeLabel(scoreText({41.7f, 24}, kRightEnd), "Your-Score : "));
-    panel->addChild(makeLabel(scoreText({42, 69}, kLeftEnd), std::to_string(best)));
-    panel->addChild(makeLabel(scoreText({42, 24}, kLeftEnd), std::to_string(score)));
+    // The captions end and the values begin at one line, and the whole stands in the middle of the plate.
+    centreBlock({panel->addChild(makeLabel(scoreText({42, 69}, kRightEnd), "High-Score : ")),
+                 panel->addChild(makeLabel(scoreText({41.7f, 24}, kRightEnd), "Your-Score : ")),
+                 panel->addChild(makeLabel(scoreText({42, 69}, kLeftEnd), std::to_string(best))),
+                 panel->addChild(makeLabel(scoreText({42, 24}, kLeftEnd), std::to_string(score)))},
+                kScorePlate.position.x);
 }
 
 void PopupLayer::initExitGame() {

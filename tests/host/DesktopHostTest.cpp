@@ -1,3 +1,5 @@
+#include <set>
+
 #include "FakeBrowser.h"
 #include "host/desktop/DesktopHost.h"
 #include "support/GameTest.h"
@@ -44,6 +46,31 @@ protected:
     FakeBrowser browser;
     ScopedVariable path{"PATH", browser.directory()};
 };
+
+TEST_F(DesktopHostTest, TheAnswerThatActsHasTheGamesGreenButtonAndTheOtherAQuieterOne) {
+    struct Case {
+        Dialog::Words words;
+        std::vector<std::string> accepting;
+        std::vector<std::string> declining;
+    };
+    const Case kCases[] = {
+        {{"Enjoying Zelvor?", "Please take a moment to rate it.", "Rate", "Later"}, {"Rate"}, {"Later"}},
+        {{"Best score", "4210 points in Arcade"}, {"OK"}, {}},
+    };
+    const auto captionsOn = [](const char* frame) {
+        std::set<std::string> captions;
+        for (Sprite* button : shownSprites(frame)) {
+            for (Label* label : shown<Label>(button)) captions.insert(label->text());
+        }
+        return std::vector(captions.begin(), captions.end());
+    };
+    for (const Case& test : kCases) {
+        Node* dialog = runningLayer()->addChild(make<Dialog>(test.words));
+        EXPECT_EQ(captionsOn("button_dialog_accept.png"), test.accepting) << test.words.heading;
+        EXPECT_EQ(captionsOn("button_dialog_decline.png"), test.declining) << test.words.heading;
+        dialog->removeFromParent();
+    }
+}
 
 TEST_F(DesktopHostTest, ShowsTheBestScoreAndNoAdvertisement) {
     EXPECT_THAT(dialogsFor({"submitHighScoreLeaderboard", ValueMap{{"key_heighScore", "4210"}}}),

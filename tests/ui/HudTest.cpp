@@ -1,8 +1,11 @@
 #include "play/GameScene.h"
+#include "play/PlayScene.h"
 #include "support/GameTest.h"
 
 namespace zelvor {
 namespace {
+
+using testing::SizeIs;
 
 /// Where a label's text reaches across its parent.
 struct Extent {
@@ -75,6 +78,21 @@ TEST_F(HudTest, ACaptionAndItsValueReadAsOnePhraseCentredOnTheirPlateWhateverThe
         if (test.onTheBox) {
             EXPECT_NEAR(full.middle(), boxMiddle(), 0.01f) << test.what;
         }
+    }
+}
+
+TEST_F(HudTest, OnlyAPlayThatCountsShotsShowsAWindowForTheCountOnTheGunsBase) {
+    struct Case {
+        Mode mode;
+        bool countsShots;
+    };
+    for (const auto [mode, countsShots] :
+         {Case{Mode::Puzzle, true}, Case{Mode::Action, true}, Case{Mode::Arcade, false}}) {
+        game->start(mode, 1);
+        const auto& scene = *shown<PlayScene>().at(0);
+        EXPECT_THAT(shownSprites("bg_gun.png"), SizeIs(countsShots ? 1 : 0)) << state().scene;
+        EXPECT_THAT(shownSprites("bg_gun_arcade.png"), SizeIs(countsShots ? 0 : 1)) << state().scene;
+        EXPECT_EQ(scene.getShotsLabel() != nullptr, countsShots) << state().scene;
     }
 }
 

@@ -1,7 +1,9 @@
 #include "actionpuzzle/LevelFile.h"
 #include "engine/storage/PropertyList.h"
+#include "engine/storage/Settings.h"
 #include "levels/LevelSource.h"
 #include "play/PlayScene.h"
+#include "state/SettingKeys.h"
 #include "support/PlayTest.h"
 
 namespace zelvor {
@@ -150,6 +152,35 @@ TEST_F(PopupTest, APlayThatEndsBehindThePausePopupShowsItsOwnPanelAloneOverAFiel
         EXPECT_THAT(state().popups, ElementsAre(panel));
         EXPECT_THAT(shownSprites("bg_Popup_Exit.png"), SizeIs(1));
         EXPECT_TRUE(runningLayer<PlayScene>()->getField()->isActive());
+    }
+}
+
+TEST_F(PopupTest, TheArcadeScoresStandInTheMiddleOfTheirPlateAndMeetTheirCaptionsAtOneLine) {
+    struct Extent {
+        float left;
+        float right;
+    };
+    for (const int best : {0, 999999}) {
+        game->start(Mode::Arcade);
+        settings().setInt(setting::kBestArcadeScore, best);
+        open(Panel::Loss);
+        const Sprite& plate = *shownSprites("bg_text_popup.png").at(0);
+        std::vector<Extent> texts;
+        for (Label* label : shown<Label>(plate.parent())) {
+            const float width = label->textSize().width;
+            const float left = label->position().x - label->anchor().x * width;
+            texts.push_back({left, left + width});
+        }
+        ASSERT_THAT(texts, SizeIs(4));
+        const auto [highCaption, yourCaption, highValue, yourValue] =
+            std::tuple{texts[0], texts[1], texts[2], texts[3]};
+
+        EXPECT_NEAR(highValue.left, yourValue.left, 0.01f) << best;
+        EXPECT_NEAR(highCaption.right, highValue.left, 0.01f) << best;
+        EXPECT_NEAR(yourCaption.right, yourValue.left, 0.31f) << best;
+        const float left = std::min(highCaption.left, yourCaption.left);
+        const float right = std::max(highValue.right, yourValue.right);
+        EXPECT_NEAR((left + right) / 2, plate.position().x, 0.01f) << best;
     }
 }
 

@@ -15,10 +15,20 @@ constexpr Picture kPanel{"bg_load.png", kScreenCentre, kZDialog, {0.95f, 0.85f}}
 constexpr Text kHeading{32, {240, 446}, kZDialog, kInk};
 constexpr Text kText{23, {240, 398}, kZDialog, kInk};
 
-constexpr Button kButton{"container_text.png", {240, 346}, kPriorityPopupButton, 1, 0.95f, kZDialog};
-constexpr Text kCaption{23, {79, 24}, kZDialog, kInk};
+/// The answer that acts is green, as the game's own go-ahead buttons are; the one that declines is quieter.
+struct ButtonLook {
+    const char* frame;
+    /// The button's dark edge, which lies under its white caption as a shadow.
+    Colour edge;
+};
+constexpr ButtonLook kAcceptLook{"button_dialog_accept.png", {28, 110, 36}};
+constexpr ButtonLook kDeclineLook{"button_dialog_decline.png", {59, 55, 96}};
+
+constexpr Button kButton{nullptr, {240, 346}, kPriorityPopupButton, 1, 0.95f, kZDialog};
+constexpr Text kCaption{23, {80, 25}, kZDialog};
+constexpr Vec2 kCaptionShadow{0, -1.5f};
 /// How far each of two buttons stands from the middle.
-constexpr float kPairShift = 88;
+constexpr float kPairShift = 92;
 
 }  // namespace
 
@@ -45,11 +55,17 @@ Dialog::Dialog(const Words& words) {
 }
 
 void Dialog::addButton(const std::string& caption, float shift, bool answer) {
+    const ButtonLook& look = answer ? kAcceptLook : kDeclineLook;
     Button button = kButton;
+    button.frame = look.frame;
     button.position.x += shift;
-    addChild(makeButton(button, [this, answer] {
-        answer_ = answer;
-    }))->addChildToButton(makeLabel(kCaption, caption));
+    MButton* made = addChild(makeButton(button, [this, answer] { answer_ = answer; }));
+
+    Text shadow = kCaption;
+    shadow.position += kCaptionShadow;
+    shadow.colour = look.edge;
+    made->addChildToButton(makeLabel(shadow, caption));
+    made->addChildToButton(makeLabel(kCaption, caption));
 }
 
 }  // namespace zelvor
