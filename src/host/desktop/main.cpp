@@ -61,10 +61,13 @@ private:
 };
 
 void play() {
-    const SaveFolderLock saves(saveDirectory());
+    const Path saves = saveDirectory();
+    const SaveFolderLock lock(saves);
     initialiseGame();
     const DesktopHost host(environmentOr("ZELVOR_STORE_URL", ZELVOR_STORE_URL), Dialog::ask);
-    Engine engine({resourceDirectory(), saveDirectory(), host});
+    EngineOptions options{resourceDirectory(), saves, host};
+    options.writesSaves = lock.isHeld();
+    Engine engine(std::move(options));
     const EndingLikeClosing ending;
     engine.launch();
     engine.window()->setIcon("icon.png");
