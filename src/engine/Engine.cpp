@@ -15,7 +15,7 @@ Engine* instance = nullptr;
 
 Engine::Services::Services(EngineOptions options)
     : resources(std::move(options.resourceDirectory)),
-      saveFiles(std::move(options.saveDirectory)),
+      saveFiles(std::move(options.saveDirectory), options.writesSaves),
       settings(saveFiles),
       audio(std::move(options.audio)),
       bridge(std::move(options.hostEntry)),

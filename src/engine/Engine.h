@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/FrameClock.h"
@@ -24,10 +25,13 @@ class Window;
 /// What the host decides.
 struct EngineOptions {
     Path resourceDirectory;
-    Path saveDirectory;
+    /// None where there is nowhere to keep the saves.
+    std::optional<Path> saveDirectory;
     MessageBridge::HostEntry hostEntry{};
     AudioOptions audio{};
     NetworkOptions network{};
+    /// False where the saves are only read, as when another copy of the game might be writing them.
+    bool writesSaves = true;
 };
 
 /// Owns every service and moves time on. The host makes one; everyone else reaches the services through

@@ -74,6 +74,14 @@ void ManagerGame::resetCountStarAllLevel() {
     settings().flush();
 }
 
+void ManagerGame::reopenPuzzleLevelsFromStars() {
+    const std::vector<int> stars = loadArrCountStarLevel();
+    const auto furthestStarred =
+        std::ranges::find_if(stars.rbegin(), stars.rend(), [](int saved) { return saved > 0; });
+    // The index after it, as a win saves it; 0 with no stars.
+    settings().setInt(setting::kFurthestPuzzleLevel, static_cast<int>(stars.rend() - furthestStarred));
+}
+
 std::vector<int> ManagerGame::loadArrCountStarLevel() {
     return kPuzzleStars.loadAll();
 }

@@ -38,6 +38,10 @@ public:
 
     /// The first-run reset. A file that holds any star is first copied beside itself.
     static void resetCountStarAllLevel();
+    /// Where the settings were lost but the stars were not: opens the puzzle level after the furthest one
+    /// with stars, as winning it did, and leaves the flush to the caller. The action-puzzle map reads its
+    /// progress off its stars alone.
+    static void reopenPuzzleLevelsFromStars();
 
     static std::vector<int> loadArrCountStarLevel();
     static int loadCountStarWithLevel(int level);

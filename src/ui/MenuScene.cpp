@@ -60,7 +60,12 @@ MenuScene* MenuScene::createUpdateGame() {
 void MenuScene::prepareFirstRun() {
     // Settings that may not be read do not say that this is a first run, and a fresh start wipes the stars.
     if (settings().isWithheld() || settings().getInt(setting::kInitialised) == kInitialisedMark) return;
-    ManagerGame::resetCountStarAllLevel();
+    // Nor do damaged ones: they are lost, and the stars are still the player's.
+    if (settings().wasDamaged()) {
+        ManagerGame::reopenPuzzleLevelsFromStars();
+    } else {
+        ManagerGame::resetCountStarAllLevel();
+    }
     settings().setInt(setting::kInitialised, kInitialisedMark);
     settings().flush();
 }

@@ -205,6 +205,23 @@ TEST_F(SaveTest, AFullDiskLeavesTheOldFileWholeAndTheNextFlushTriesAgain) {
     EXPECT_EQ(saveFiles().read(Settings::kFileName)["count"], Value(1));
 }
 
+TEST_F(SaveTest, WithNoFolderNothingIsReadOrWrittenAnywhere) {
+    const Path started = std::filesystem::current_path();
+    std::filesystem::current_path(directory.path());
+    writeFile(directory.path() / Settings::kFileName, formatPropertyList(kEveryType));
+    const SaveFiles nowhere(std::nullopt);
+    Settings kept(nowhere);
+    kept.setInt("count", 1);
+    kept.flush();
+    EXPECT_FALSE(nowhere.write("Stars", kEveryType));
+    EXPECT_FALSE(nowhere.backUp(Settings::kFileName));
+
+    EXPECT_THAT(nowhere.read(Settings::kFileName), IsEmpty());
+    EXPECT_FALSE(exists(Path("Stars")));
+    EXPECT_EQ(readFile(Settings::kFileName), formatPropertyList(kEveryType));
+    std::filesystem::current_path(started);
+}
+
 // Resources
 
 using BrokenResourceTest = EngineTest;

@@ -6,7 +6,6 @@
 #include <iostream>
 #include <set>
 
-#include "engine/storage/SaveFolderLock.h"
 #include "state/ManagerGame.h"
 #include "state/SettingKeys.h"
 #include "support/GameTest.h"
@@ -56,10 +55,8 @@ TEST_F(KillTest, EveryFileIsTheOldOneOrTheNewOne) {
     std::map<Path, std::set<std::string>> wholeVersions;
     for (const int generation : kGenerations) {
         save(generation);
-        for (const Path& file : std::filesystem::directory_iterator(options.dataDirectory)) {
-            if (file.filename() != SaveFolderLock::kFileName)
-                wholeVersions[file].insert(readFile(file).value());
-        }
+        for (const Path& file : std::filesystem::directory_iterator(options.dataDirectory))
+            wholeVersions[file].insert(readFile(file).value());
     }
     ASSERT_EQ(wholeVersions.size(), 3U);
 

@@ -82,15 +82,23 @@ TEST_P(StarFilesTest, AMissingOrBrokenFileReadsAsNoStarsAndCanBeSavedTo) {
 
 TEST_P(StarFilesTest, TheFirstRunResetKeepsEveryFileWithAStarBesideIt) {
     file.saveOne(7, 3);
-    restartWithSettings("not a property list");
-    file.saveOne(8, 1);
     restartWithSettings(formatPropertyList({{"IsStartInitialGame", 11}, {"CurrentLevelPlay", 9}}));
+    file.saveOne(8, 1);
+    restartWithSettings(formatPropertyList({}));
     restartWithSettings(formatPropertyList({}));
 
     EXPECT_TRUE(holds("", {}));
     EXPECT_TRUE(holds(".bak", {{7, 3}}));
     EXPECT_TRUE(holds(".bak.2", {{8, 1}}));
     EXPECT_FALSE(exists(savePath(file.name + ".bak.3"))) << "a file without stars is not worth keeping";
+}
+
+TEST_P(StarFilesTest, DamagedSettingsAreNoFirstRunAndKeepTheStars) {
+    file.saveOne(7, 3);
+    restartWithSettings("not a property list");
+
+    EXPECT_TRUE(holds("", {{7, 3}}));
+    EXPECT_FALSE(exists(savePath(file.name + ".bak")));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Settings.plist.bad")));
 }
 
@@ -117,6 +125,21 @@ TEST_F(ManagerGameTest, TheFirstRunLocksTheLevelsMarksItselfAndLeavesOtherSettin
 
     EXPECT_EQ(saveFiles().read(Settings::kFileName),
               (ValueMap{{"IsStartInitialGame", 12}, {"CurrentLevelPlay", 0}, {"SaveHeightScore", 70}}));
+}
+
+TEST_F(ManagerGameTest, DamagedSettingsOpenThePuzzleLevelAfterTheFurthestWithStarsAndStartAfreshOtherwise) {
+    const std::pair<std::map<int, int>, int> cases[] = {
+        {{}, 0}, {{{0, 3}, {4, 2}}, 5}, {{{3, 1}, {509, 2}}, 510}};
+    for (const auto& [stars, furthest] : cases) {
+        shutDown();
+        writeFile(savePath(kFiles[0].name), formatPropertyList(kFiles[0].holding(stars)));
+        writeFile(savePath(Settings::kFileName), "<plist><dict><key>SaveHeightScore</key><integer>70");
+        launch();
+
+        EXPECT_EQ(saveFiles().read(Settings::kFileName),
+                  (ValueMap{{"IsStartInitialGame", 12}, {"CurrentLevelPlay", furthest}}));
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Settings.plist.bad")));
+    }
 }
 
 TEST_F(ManagerGameTest, GoalsAreReadThreeStarsFirstAndAreZeroWhenAbsent) {

@@ -9,9 +9,13 @@ namespace zelvor {
 /// Sets an environment variable for as long as it lives.
 class ScopedVariable {
 public:
-    ScopedVariable(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
+    ScopedVariable(const char* name, const std::string& value) : ScopedVariable(name, std::nullopt) {
         setenv(name, value.c_str(), 1);
+    }
+    /// Unsets it.
+    ScopedVariable(const char* name, std::nullopt_t) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        unsetenv(name);
     }
     ScopedVariable(const ScopedVariable&) = delete;
     ScopedVariable& operator=(const ScopedVariable&) = delete;

@@ -1,4 +1,8 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <sstream>
 
@@ -10,6 +14,7 @@
 #include "play/PlayScene.h"
 #include "services/HostMessages.h"
 #include "state/SettingKeys.h"
+#include "support/Eventually.h"
 #include "support/GameTest.h"
 
 namespace zelvor {
@@ -132,15 +137,28 @@ protected:
         std::string errors;
     };
 
-    /// Runs it in the test's directory, so every path is relative to that.
+    /// Runs it in the test's directory, so every path is relative to that. One that hangs is ended, with the
+    /// status that `timeout` gives it.
     Outcome drive(const std::string& arguments, const std::string& script) const {
         replaceFile(directory.path() / "in", script);
-        std::ostringstream command;
-        command << "cd " << directory.path() << " && " << programDirectory() / "zelvor-drive" << ' '
-                << arguments << " <in >out 2>errors";
-        const int status = std::system(command.str().c_str());
+        const int status =
+            std::system(inTestDirectory(driveCommand(arguments) + " <in >out 2>errors").c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contentOf("out"), contentOf("errors")};
     }
+
+    std::string inTestDirectory(const std::string& command) const {
+        return "cd " + directory.path().string() + " && " + command;
+    }
+
+    /// As a player runs it, to whom file permissions apply, even where the test runs as root.
+    std::string driveCommand(const std::string& arguments) const {
+        const std::string asPlayer =
+            geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search " : "";
+        return asPlayer + "timeout " + std::to_string(kLongestRunSeconds) + ' ' +
+               (programDirectory() / "zelvor-drive").string() + ' ' + arguments;
+    }
+
+    static constexpr int kLongestRunSeconds = 60;
 
     std::string contentOf(const std::string& name) const { return readFile(directory.path() / name).value(); }
 
@@ -168,6 +186,80 @@ TEST_F(DriveTest, SavesThatAnotherCopyHoldsAreLeftAlone) {
         drive("--data-dir saves", "start arcade"),
         FieldsAre(1, "", "zelvor-drive: the saves in saves are in use by another copy of the game\n"));
     EXPECT_FALSE(exists(directory.path() / "saves" / Settings::kFileName));
+}
+
+/// A copy of the game that plays on until it is closed.
+class RunningCopy {
+public:
+    RunningCopy(const std::string& command, const Path& directory)
+        : directory_(directory), input_(popen((command + " >first; echo $? >first-status").c_str(), "w")) {}
+    RunningCopy(const RunningCopy&) = delete;
+    RunningCopy& operator=(const RunningCopy&) = delete;
+    ~RunningCopy() { close(); }
+
+    /// Whether it has come up, to take a line and answer it; false if it ended first.
+    bool answers() {
+        std::fputs("state\n", input_);
+        std::fflush(input_);
+        return eventually(
+                   [this] { return !contentOf("first").empty() || exists(directory_ / "first-status"); }) &&
+               !contentOf("first").empty();
+    }
+
+    /// Ends its input, and with it the copy, and returns its status.
+    std::string close() {
+        if (input_) pclose(std::exchange(input_, nullptr));
+        return contentOf("first-status");
+    }
+
+private:
+    std::string contentOf(const std::string& name) const { return readFile(directory_ / name).value_or(""); }
+
+    Path directory_;
+    FILE* input_;
+};
+
+TEST_F(DriveTest, WhateverStandsInTheSaveFolderASecondCopyIsTurnedAwayAndNoneWaits) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const Path&)> put;
+        bool removedWhileRunning = false;
+    };
+    const auto file = [](const Path& path) { replaceFile(path, ""); };
+    const Case cases[] = {
+        {"nothing", [](const Path&) {}},
+        {"a file", file},
+        {"a directory", [](const Path& path) { fs::create_directory(path); }},
+        {"a dangling link", [](const Path& path) { fs::create_symlink("no/such/folder", path); }},
+        {"a file that may not be opened",
+         [&](const Path& path) {
+             file(path);
+             fs::permissions(path, fs::perms::none);
+         }},
+        {"a named pipe", [](const Path& path) { mkfifo(path.c_str(), S_IRUSR | S_IWUSR); }},
+        {"a file removed while the game runs", file, true},
+    };
+    for (const Case& at : cases) {
+        const Path saves = directory.path() / "saves";
+        fs::remove_all(saves);
+        fs::create_directory(saves);
+        at.put(saves / ".lock");
+        fs::remove(directory.path() / "first-status");
+        fs::remove(directory.path() / "first");
+
+        RunningCopy first(inTestDirectory(driveCommand("--data-dir saves")), directory.path());
+        if (!first.answers()) {
+            ADD_FAILURE() << "the first copy never came up on " << at.name;
+            continue;
+        }
+        if (at.removedWhileRunning) fs::remove(saves / ".lock");
+        EXPECT_THAT(
+            drive("--data-dir saves", "start arcade"),
+            FieldsAre(1, "", "zelvor-drive: the saves in saves are in use by another copy of the game\n"))
+            << at.name;
+        EXPECT_EQ(first.close(), "0\n") << at.name;
+    }
 }
 
 TEST_F(DriveTest, BadArgumentsGetTheUsage) {

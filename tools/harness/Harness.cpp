@@ -59,6 +59,7 @@ EngineOptions Harness::hostOptions(const Options& options) {
     host.audio.useDevice = false;
     host.audio.onEffect = [this](const std::string& file) { sounds_.push_back(file); };
     host.network = options.network;
+    host.writesSaves = saveLock_.isHeld();
     return host;
 }
 

@@ -41,7 +41,8 @@ bool succeeded(const Path& path, std::error_code error) {
 }  // namespace
 
 SaveFiles::Found SaveFiles::find(const std::string& name) const {
-    const Path path = directory_ / name;
+    if (!directory_) return {Condition::Missing, {}};
+    const Path path = *directory_ / name;
     if (!isTaken(path)) return {Condition::Missing, {}};
     std::error_code error;
     const auto root = readPropertyListFile(path, error);
@@ -59,7 +60,8 @@ ValueMap SaveFiles::read(const std::string& name) const {
 }
 
 bool SaveFiles::write(const std::string& name, const ValueMap& root) const {
-    const Path path = directory_ / name;
+    if (!saves()) return false;
+    const Path path = *directory_ / name;
     const Condition condition = find(name).condition;
     if (condition == Condition::Forbidden) return false;
     std::error_code error;
@@ -69,7 +71,8 @@ bool SaveFiles::write(const std::string& name, const ValueMap& root) const {
 }
 
 bool SaveFiles::backUp(const std::string& name) const {
-    const Path path = directory_ / name;
+    if (!saves()) return false;
+    const Path path = *directory_ / name;
     const Path copy = freeNameBeside(path, ".bak");
     const auto bytes = readFile(path);
     return succeeded(copy, bytes ? replaceFile(copy, *bytes) : std::make_error_code(std::errc::io_error));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -12,7 +13,10 @@ namespace engine {
 /// failure costs one line on standard error.
 class SaveFiles {
 public:
-    explicit SaveFiles(Path directory) : directory_(std::move(directory)) {}
+    /// With `writes` false the files are only read, and with no directory there is nothing to read either:
+    /// the game plays on, and nothing is saved. Whoever decides that says so, once.
+    explicit SaveFiles(std::optional<Path> directory, bool writes = true)
+        : directory_(std::move(directory)), writes_(writes) {}
 
     enum class Condition { Missing, Whole, Damaged, Forbidden };
     struct Found {
@@ -28,14 +32,17 @@ public:
     ValueMap read(const std::string& name) const;
 
     /// Replaces the file whole. A damaged one is first set aside as NAME.bad, and one that may not be read is
-    /// left as it is.
+    /// left as it is. False, and silent, where nothing is saved.
     bool write(const std::string& name, const ValueMap& root) const;
 
     /// Copies the file to NAME.bak.
     bool backUp(const std::string& name) const;
 
 private:
-    Path directory_;
+    bool saves() const { return directory_ && writes_; }
+
+    std::optional<Path> directory_;
+    bool writes_;
     mutable std::set<std::string> reportedForbidden_;
 };
 

@@ -13,17 +13,19 @@ public:
 };
 
 /// Keeps a second copy of the game off a save folder, where each would overwrite the other's progress with
-/// its own. The kernel lets go of the lock when the process ends, however it ends.
+/// its own. The lock is on the folder itself, which no file inside it can stand in for, and the kernel lets
+/// go of it when the process ends, however it ends.
 class SaveFolderLock {
 public:
-    static constexpr const char* kFileName = ".lock";
-
-    /// Throws `SavesInUse` while another process holds the folder. Where no lock can be had at all, as in a
-    /// folder that cannot be made, the game plays on, and its saves fail as they would have.
+    /// Throws `SavesInUse` while another process holds the folder. Where no lock can be had at all, as on a
+    /// folder that cannot be made or opened, it says so in a line and holds nothing: the game then plays on
+    /// without saving.
     explicit SaveFolderLock(const Path& directory);
     SaveFolderLock(const SaveFolderLock&) = delete;
     SaveFolderLock& operator=(const SaveFolderLock&) = delete;
     ~SaveFolderLock();
+
+    bool isHeld() const { return descriptor_ >= 0; }
 
 private:
     int descriptor_;

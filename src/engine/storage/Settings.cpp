@@ -8,6 +8,7 @@ Settings::Settings(const SaveFiles& files) : files_(files) {
     SaveFiles::Found found = files.find(kFileName);
     values_ = std::move(found.root);
     withheld_ = found.condition == SaveFiles::Condition::Forbidden;
+    damaged_ = found.condition == SaveFiles::Condition::Damaged;
 }
 
 Value Settings::get(const std::string& key) const {

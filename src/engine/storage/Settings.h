@@ -16,6 +16,8 @@ public:
 
     /// The file is there but may not be read: what it holds is unknown rather than absent.
     bool isWithheld() const { return withheld_; }
+    /// The file was there but did not read as settings when the game started: they are lost, not new.
+    bool wasDamaged() const { return damaged_; }
 
     int getInt(const std::string& key) const { return get(key).asInt(); }
     float getFloat(const std::string& key) const { return get(key).asFloat(); }
@@ -32,6 +34,7 @@ private:
     const SaveFiles& files_;
     ValueMap values_;
     bool withheld_ = false;
+    bool damaged_ = false;
     bool changed_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/sdl/Window.h"
 #include "engine/storage/SaveFolderLock.h"
 #include "host/desktop/DesktopHost.h"
+#include "host/desktop/SaveFolder.h"
 
 namespace zelvor {
 namespace {
@@ -18,11 +19,6 @@ Path resourceDirectory() {
     std::error_code ignored;
     return std::filesystem::is_directory(beside, ignored) ? beside
                                                           : programDirectory() / ZELVOR_INSTALLED_RESOURCES;
-}
-
-Path saveDirectory() {
-    const Path dataHome = environmentOr("XDG_DATA_HOME", "");
-    return (dataHome.is_absolute() ? dataHome : Path(environmentOr("HOME", ".")) / ".local/share") / "zelvor";
 }
 
 /// While it lasts, the game ends as closing its window would when the terminal that started it closes, and
@@ -61,10 +57,14 @@ private:
 };
 
 void play() {
-    const SaveFolderLock saves(saveDirectory());
+    const std::optional<Path> saves = saveFolder();
+    std::optional<SaveFolderLock> lock;
+    if (saves) lock.emplace(*saves);
     initialiseGame();
     const DesktopHost host(environmentOr("ZELVOR_STORE_URL", ZELVOR_STORE_URL), Dialog::ask);
-    Engine engine({resourceDirectory(), saveDirectory(), host});
+    EngineOptions options{resourceDirectory(), saves, host};
+    options.writesSaves = lock && lock->isHeld();
+    Engine engine(std::move(options));
     const EndingLikeClosing ending;
     engine.launch();
     engine.window()->setIcon("icon.png");
