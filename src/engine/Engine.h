@@ -26,6 +26,7 @@ struct EngineOptions {
     Path resourceDirectory;
     Path saveDirectory;
     MessageBridge::HostEntry hostEntry{};
+    MessageBridge::LinkQuestion opensLink{};
     AudioOptions audio{};
     NetworkOptions network{};
 };

@@ -198,13 +198,21 @@ TEST_F(RemoteFilesTest, APictureOfAnyShapeKeepsItAndLeavesEveryButtonOfThePanelI
     }
 }
 
-TEST_F(RemoteFilesTest, TheUpdateScreenComesOnlyWithALinkToFollow) {
+TEST_F(RemoteFilesTest, TheUpdateScreenComesOnlyWithALinkThatTheHostOpens) {
     server.serve(kUpdate, ok("true"));
     const std::pair<std::string, const char*> cases[] = {
+        {ok(kSomeLink), "update"},
+        {ok("http://user@example.org:8080/zelvor?id=7\n"), "update"},
         {WebServer::response(404, kSomeLink), "menu"},
         {ok(""), "menu"},
         {ok(" \r\n"), "menu"},
-        {ok(kSomeLink), "update"},
+        {ok("Zelvor 2 is out!"), "menu"},
+        {ok("file:///etc/passwd"), "menu"},
+        {ok("https://example.org\0/a"s), "menu"},
+        {ok("\u00a0"), "menu"},
+        {ok("http://"), "menu"},
+        {ok("http:///zelvor"), "menu"},
+        {ok("https://:443/zelvor"), "menu"},
     };
     for (const auto& [response, scene] : cases) {
         server.serve(kLink, response);

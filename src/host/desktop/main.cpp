@@ -64,7 +64,7 @@ void play() {
     const SaveFolderLock saves(saveDirectory());
     initialiseGame();
     const DesktopHost host(environmentOr("ZELVOR_STORE_URL", ZELVOR_STORE_URL), Dialog::ask);
-    Engine engine({resourceDirectory(), saveDirectory(), host});
+    Engine engine({resourceDirectory(), saveDirectory(), host, DesktopHost::opensLink});
     const EndingLikeClosing ending;
     engine.launch();
     engine.window()->setIcon("icon.png");
