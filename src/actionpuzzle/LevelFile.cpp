@@ -29,12 +29,11 @@ int requireUpTo(int most, const Value& entry, const char* key) {
     return number;
 }
 
-/// A count beyond any level's would have the win bonus fire for hours.
+/// A count beyond any level's would have the win bonus fire for hours, and one below zero would spill
+/// over the field's count and lose at the first shot.
 int readShots(const Value& root) {
     require<ValueMap>(root[kShotsKey], kShotsKey);
-    const int shots = root[kShotsKey][kShotsKey].asInt();
-    if (shots > LevelFile::kMaxShots) throw outOfRange(kShotsKey, shots);
-    return shots;
+    return requireUpTo(LevelFile::kMaxShots, root[kShotsKey], kShotsKey);
 }
 
 LevelFile::Item readItem(const Value& entry, typeArrContainerBall family) {

@@ -18,7 +18,7 @@ Engine::Services::Services(EngineOptions options)
       saveFiles(std::move(options.saveDirectory), options.writesSaves),
       settings(saveFiles),
       audio(std::move(options.audio)),
-      bridge(std::move(options.hostEntry)),
+      bridge(std::move(options.hostEntry), std::move(options.opensLink)),
       httpClient(std::move(options.network)) {}
 
 Engine::Engine(EngineOptions options) : services_(std::move(options)) {

@@ -28,6 +28,7 @@ struct EngineOptions {
     /// None where there is nowhere to keep the saves.
     std::optional<Path> saveDirectory;
     MessageBridge::HostEntry hostEntry{};
+    MessageBridge::LinkQuestion opensLink{};
     AudioOptions audio{};
     NetworkOptions network{};
     /// False where the saves are only read, as when another copy of the game might be writing them.

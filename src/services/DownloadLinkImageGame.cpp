@@ -1,6 +1,7 @@
 #include "services/DownloadLinkImageGame.h"
 
 #include "engine/Engine.h"
+#include "engine/bridge/MessageBridge.h"
 #include "engine/core/Environment.h"
 #include "ui/MenuScene.h"
 
@@ -9,8 +10,6 @@ namespace {
 
 /// A switch file says yes with exactly this, not even a line end after it.
 constexpr const char* kYes = "true";
-/// A link of nothing but these leads nowhere.
-constexpr const char* kBlanks = " \t\r\n";
 
 }  // namespace
 
@@ -63,9 +62,9 @@ void DownloadLinkImageGame::onFileTxtUpdateGame(const Response& response) {
     showUpdateOnceLinked();
 }
 
-/// The update screen has no way back but its button, which is of no use without a link.
+/// The update screen has no way back but its button, which is of no use without a link that the host opens.
 void DownloadLinkImageGame::showUpdateOnceLinked() {
-    if (!isUpdateWaiting || linkGame.find_first_not_of(kBlanks) == std::string::npos) return;
+    if (!isUpdateWaiting || !bridge().opensLink(linkGame)) return;
     isUpdateWaiting = false;
     stage().replaceScene(MenuScene::sceneUpdateGame());
 }

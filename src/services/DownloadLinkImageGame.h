@@ -9,7 +9,8 @@
 namespace zelvor {
 
 /// Fetches the remote files, once a run, and keeps the promotion link and picture. Every failure is silent,
-/// and with no base address configured nothing is fetched at all. The update notice waits for the link.
+/// and with no base address configured nothing is fetched at all. The update notice waits for a link that the
+/// host opens.
 class DownloadLinkImageGame : public Node {
 public:
     /// The first call starts the fetches.
@@ -40,7 +41,7 @@ private:
 
     RefPtr<Sprite> imageGame;
     std::string linkGame;
-    /// The update notice has come, and waits for the link.
+    /// The update notice has come, and waits for a link that the host opens.
     bool isUpdateWaiting = false;
 };
 

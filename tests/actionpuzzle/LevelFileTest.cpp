@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "ActionTest.h"
 #include "engine/storage/PropertyList.h"
 #include "state/ManagerGame.h"
@@ -36,6 +38,9 @@ TEST_F(LevelFileTest, AFileOutsideTheFormatIsRefusedWithItsReason) {
         {fileWith("count_shoot", {}), "count_shoot"},
         {fileWith("count_shoot", 5), "count_shoot"},
         {fileWith("count_shoot", ValueMap{{"count_shoot", 1000}}), "count_shoot 1000"},
+        {fileWith("count_shoot", ValueMap{{"count_shoot", -5}}), "count_shoot -5 is out of range"},
+        {fileWith("count_shoot", ValueMap{{"count_shoot", std::numeric_limits<int>::min()}}),
+         "count_shoot -2147483648 is out of range"},
         {fileWith("type_row_1", ValueMap{}), "type_row_1"},
         {fileWith("type_row_2", {}), "type_row_2"},
         {fileWith("type_row_2", ValueList{7}), "a cell"},

@@ -29,6 +29,8 @@ TEST(LevelSource, AMalformedPageIsRejectedWithItsFileAndLine) {
             {"a level out of turn", heading + row + "level 23 shots 9\n" + row, 3},
             {"no shots", "level 21 shots 0\n" + row, 1},
             {"more shots than a level file may hold", "level 21 shots 1000\n" + row, 1},
+            {"negative shots", "level 21 shots -5\n" + row, 1},
+            {"the most negative shots", "level 21 shots -2147483648\n" + row, 1},
             {"a surplus word", "level 21 shots 9 or so\n" + row, 1},
             {"no grid", heading + "level 22 shots 9\n" + row, 2},
             {"a short row", heading + "B 1 . . . . . . . .\n", 2},

@@ -83,8 +83,10 @@ TEST_F(DesktopHostTest, OpensAWebAddressTrimmedAndAsOneArgument) {
         {" \thttps://example.org/a?b=c\r\n", "https://example.org/a?b=c"},
         {"HTTP://example.org/é", "HTTP://example.org/é"},
         {"https://example.org/$(id);`id`|'\"*", "https://example.org/$(id);`id`|'\"*"},
+        {"https://user:secret@[::1]:8080", "https://user:secret@[::1]:8080"},
     };
     for (const auto& [link, opened] : cases) {
+        EXPECT_TRUE(DesktopHost::opensLink(link)) << link;
         EXPECT_THAT(dialogsFor(moreGame(link)), IsEmpty());
         EXPECT_EQ(browser.takeOpened(), opened);
     }
@@ -92,8 +94,10 @@ TEST_F(DesktopHostTest, OpensAWebAddressTrimmedAndAsOneArgument) {
 
 TEST_F(DesktopHostTest, RefusesAnyOtherLinkAndSaysSo) {
     for (const std::string& link :
-         {""s, " \n"s, "https://"s, "example.org"s, "file:///etc/passwd"s, "javascript:alert(1)//https://a"s,
-          "--manual"s, "https://a --flag"s, "https://a\nfile:///b"s, "https://a\0b"s, "not UTF-8 \xFF"s}) {
+         {""s, " \n"s, "https://"s, "http:///a"s, "https://user@:8080/a"s, "https://[::1"s, "\u00a0"s,
+          "example.org"s, "file:///etc/passwd"s, "javascript:alert(1)//https://a"s, "--manual"s,
+          "https://a --flag"s, "https://a\nfile:///b"s, "https://a\0b"s, "not UTF-8 \xFF"s}) {
+        EXPECT_FALSE(DesktopHost::opensLink(link)) << link;
         EXPECT_THAT(dialogsFor(moreGame(link)), ElementsAre(HasSubstr("no web page"))) << link;
     }
 }

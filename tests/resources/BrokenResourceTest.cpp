@@ -1,5 +1,6 @@
 #include "engine/storage/PropertyList.h"
 #include "support/GameTest.h"
+#include "support/Jpegs.h"
 
 namespace zelvor {
 namespace {
@@ -42,6 +43,14 @@ TEST_F(BrokenResourceTest, AFileFarTooLargeIsBrokenAndNeverReadIntoMemory) {
          {"MainGame_2.plist", "DataGoalStarLevel.plist", "MainGame_2.png", "Bg_GamePlay.jpg"}) {
         EXPECT_THAT(errorsOfAPlayWith(name, "", kTerabyte), ElementsAre(HasSubstr(name)));
     }
+}
+
+TEST_F(BrokenResourceTest, AJpegThatDoesNotDecodeWholeIsBroken) {
+    const std::string name = "Bg_GamePlay.jpg";
+    for (const auto& [what, bytes] : jpeg::damaged()) {
+        EXPECT_THAT(errorsOfAPlayWith(name, bytes), ElementsAre(HasSubstr(name))) << what;
+    }
+    EXPECT_THAT(errorsOfAPlayWith(name, jpeg::squares(64)), testing::IsEmpty());
 }
 
 TEST_F(BrokenResourceTest, ASheetThatNamesNoTextureIsItselfTheBrokenOne) {

@@ -2,6 +2,7 @@
 
 #include "NetworkTest.h"
 #include "services/DownloadLinkImageGame.h"
+#include "support/Jpegs.h"
 #include "ui/MButton.h"
 #include "ui/PopupLayer.h"
 
@@ -156,11 +157,12 @@ TEST_F(RemoteFilesTest, EveryPausePanelShowsThePictureAndATouchOnItSendsTheLink)
 TEST_F(RemoteFilesTest, ABrokenOrAbsurdPictureIsNoPicture) {
     server.serve(kSwitch, ok("true"));
     const std::string sound = blankPng(64, 32);
-    const struct {
+    struct Case {
         const char* what;
         std::string response;
         bool isKept = false;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"a sound one", ok(sound), true},
         {"an error page", WebServer::response(404, sound)},
         {"text", ok("<html>Sign in</html>")},
@@ -168,11 +170,21 @@ TEST_F(RemoteFilesTest, ABrokenOrAbsurdPictureIsNoPicture) {
         {"too wide to decode", ok(blankPng(kMaxImageSide + 1, 1))},
         {"a JPEG cut short", ok(someJpeg().substr(0, someJpeg().size() / 2))},
     };
+    for (auto& [what, bytes] : jpeg::damaged()) cases.push_back({what, ok(bytes)});
     for (const auto& [what, response, isKept] : cases) {
         server.serve(kPicture, response);
         launchAndHear(kTextFiles + 1);
         EXPECT_EQ(promotion() != nullptr, isKept) << what;
     }
+}
+
+TEST_F(RemoteFilesTest, ASoundJpegIsKeptPixelForPixel) {
+    constexpr int kSide = 64;
+    server.serve(kSwitch, ok("true"));
+    server.serve(kPicture, ok(jpeg::squares(kSide)));
+    launchAndHear(kTextFiles + 1);
+    ASSERT_TRUE(promotion());
+    EXPECT_TRUE(jpeg::showsSquares(promotion()->frame()->texture->load().value(), kSide));
 }
 
 TEST_F(RemoteFilesTest, APictureOfAnyShapeKeepsItAndLeavesEveryButtonOfThePanelInSight) {
@@ -198,13 +210,21 @@ TEST_F(RemoteFilesTest, APictureOfAnyShapeKeepsItAndLeavesEveryButtonOfThePanelI
     }
 }
 
-TEST_F(RemoteFilesTest, TheUpdateScreenComesOnlyWithALinkToFollow) {
+TEST_F(RemoteFilesTest, TheUpdateScreenComesOnlyWithALinkThatTheHostOpens) {
     server.serve(kUpdate, ok("true"));
     const std::pair<std::string, const char*> cases[] = {
+        {ok(kSomeLink), "update"},
+        {ok("http://user@example.org:8080/zelvor?id=7\n"), "update"},
         {WebServer::response(404, kSomeLink), "menu"},
         {ok(""), "menu"},
         {ok(" \r\n"), "menu"},
-        {ok(kSomeLink), "update"},
+        {ok("Zelvor 2 is out!"), "menu"},
+        {ok("file:///etc/passwd"), "menu"},
+        {ok("https://example.org\0/a"s), "menu"},
+        {ok("\u00a0"), "menu"},
+        {ok("http://"), "menu"},
+        {ok("http:///zelvor"), "menu"},
+        {ok("https://:443/zelvor"), "menu"},
     };
     for (const auto& [response, scene] : cases) {
         server.serve(kLink, response);

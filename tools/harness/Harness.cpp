@@ -56,6 +56,7 @@ Path linkResources(const Path& directory) {
 EngineOptions Harness::hostOptions(const Options& options) {
     EngineOptions host{options.resourceDirectory, options.dataDirectory};
     host.hostEntry = [this](const std::string& text) { sent_.push_back(text); };
+    host.opensLink = options.opensLink;
     host.audio.useDevice = false;
     host.audio.onEffect = [this](const std::string& file) { sounds_.push_back(file); };
     host.network = options.network;

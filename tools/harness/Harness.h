@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/storage/SaveFolderLock.h"
 #include "harness/GameState.h"
+#include "host/desktop/DesktopHost.h"
 
 namespace zelvor {
 
@@ -28,6 +29,8 @@ public:
         Path dataDirectory;
         Path resourceDirectory = builtResources();
         NetworkOptions network{.enabled = false};
+        /// The host's answer; by default the desktop's.
+        MessageBridge::LinkQuestion opensLink = DesktopHost::opensLink;
     };
 
     /// The plain view shows nothing; the benchmark brings a window.

@@ -85,4 +85,8 @@ std::optional<Value> parseJson(std::string_view text) {
     return decode(json.get());
 }
 
+bool canHoldText(std::string_view text) {
+    return Json(json_stringn(text.data(), text.size())) != nullptr;
+}
+
 }  // namespace engine

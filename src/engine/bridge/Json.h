@@ -14,4 +14,7 @@ std::string formatJson(const ValueMap& object);
 
 std::optional<Value> parseJson(std::string_view text);
 
+/// Whether a JSON string can hold the text, which is to say whether it is valid UTF-8.
+bool canHoldText(std::string_view text);
+
 }  // namespace engine

@@ -26,12 +26,18 @@ struct Message {
 class MessageBridge {
 public:
     using HostEntry = std::function<void(const std::string& envelope)>;
+    /// Whether the host opens the link when a message hands it over, answered there and then.
+    using LinkQuestion = std::function<bool(const std::string& link)>;
     using ReplyHandler = std::function<void(Node* target, const Value& parameters)>;
 
-    /// Without a host entry every message is dropped.
-    explicit MessageBridge(HostEntry hostEntry) : hostEntry_(std::move(hostEntry)) {}
+    /// Without a host entry every message is dropped; without a link question no link is opened.
+    explicit MessageBridge(HostEntry hostEntry, LinkQuestion opensLink = {})
+        : hostEntry_(std::move(hostEntry)), opensLink_(std::move(opensLink)) {}
 
     void send(const Message& message) const;
+
+    /// Asks the host, so that the game offers only links that lead somewhere.
+    bool opensLink(const std::string& link) const { return opensLink_ && opensLink_(link); }
 
     /// The registration ends with its group, or when its target leaves the stage.
     void addReplyHandler(std::string group, std::string name, ReplyHandler handler, Node& target);
@@ -49,6 +55,7 @@ private:
     };
 
     HostEntry hostEntry_;
+    LinkQuestion opensLink_;
     std::vector<Registration> registrations_;
 };
 

@@ -38,6 +38,8 @@ public:
     bool savePng(const std::filesystem::path& path) const;
 
 private:
+    friend std::optional<Image> decodeImage(std::string_view bytes);
+
     Image(SDL_Surface* surface, bool opaque);
     std::uint32_t* row(int y) const;
 
@@ -45,15 +47,16 @@ private:
     bool opaque_;
 };
 
-/// The size in pixels that the header of a PNG or JPEG gives; nothing for other bytes, one cut short, or a
-/// side of 0 or over `kMaxImageSide`.
+/// The size in pixels that the header of a PNG or JPEG gives; nothing for other bytes, a PNG cut short, or a
+/// side of 0 or over `kMaxImageSide`. A JPEG is known to be sound only once it has been decoded.
 std::optional<Size> measureImage(std::string_view bytes);
 
 /// The bytes of a picture file; none for one that cannot be read or is over `kLargestImageFile`, which is
 /// never read into memory.
 std::string readImageFile(const std::filesystem::path& path);
 
-/// Decodes only what `measureImage` accepts, so a few bytes cannot ask for gigabytes. Safe on any thread.
+/// Decodes only what `measureImage` accepts, so a few bytes cannot ask for gigabytes, and only what decodes
+/// whole. Safe on any thread.
 std::optional<Image> decodeImage(std::string_view bytes);
 
 }  // namespace engine

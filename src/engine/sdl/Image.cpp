@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <turbojpeg.h>
 
 #include <algorithm>
 
+#include "engine/core/Owned.h"
 #include "engine/storage/FileIo.h"
 
 namespace engine {
@@ -13,6 +15,13 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+/// `kFormat` byte by byte, as the JPEG decoder writes it.
+constexpr TJPF kJpegFormat = SDL_BYTEORDER == SDL_LIL_ENDIAN ? TJPF_BGRA : TJPF_ARGB;
+/// Any warning stops the decoder, so that a picture is decoded whole or not at all; and a progressive one may
+/// not have it work through a great many scans.
+constexpr int kJpegFlags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
+
+using JpegDecoder = Owned<void, tjDestroy>;
 
 SDL_Surface* createSurface(int width, int height, Uint32 format) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
@@ -39,21 +48,38 @@ Size measurePng(std::string_view bytes) {
     return sizeOf(numberAt(bytes, 16, 4), numberAt(bytes, 20, 4));
 }
 
-/// Walks the segments up to the first frame header. Anything but a plain chain of them is refused, lest the
-/// decoder find another header than this did.
+const unsigned char* jpegData(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+/// As the decoder itself reads the header, so that it is the size that it decodes. Whether the rest is sound
+/// only decoding tells.
 Size measureJpeg(std::string_view bytes) {
-    for (std::size_t at = 2; numberAt(bytes, at, 1) == 0xFF; at += 2 + numberAt(bytes, at + 2, 2)) {
-        const auto marker = numberAt(bytes, at + 1, 1);
-        if (marker >= 0xC0 && marker <= 0xC2) {
-            // One that is cut short lacks its end marker, and would be decoded with its lower rows grey.
-            if (bytes.find("\xFF\xD9"sv, at) == std::string_view::npos) return {};
-            return sizeOf(numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2));
-        }
-        const bool isTable = marker == 0xC4 || marker == 0xDB || marker == 0xDD;
-        const bool isRemark = (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE;
-        if (!isTable && !isRemark) break;
+    const JpegDecoder decoder(tjInitDecompress());
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colourSpace = 0;
+    if (!decoder || tjDecompressHeader3(decoder.get(), jpegData(bytes), bytes.size(), &width, &height,
+                                        &subsampling, &colourSpace) != 0) {
+        return {};
     }
-    return {};
+    return sizeOf(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
+}
+
+/// Fills a surface of the measured size. False for any fault the decoder meets, even one that it would step
+/// over with some rows grey or wrong.
+bool decodeJpegInto(std::string_view bytes, SDL_Surface& surface) {
+    const JpegDecoder decoder(tjInitDecompress());
+    if (!decoder) return false;
+    const int result = tjDecompress2(decoder.get(), jpegData(bytes), bytes.size(),
+                                     static_cast<unsigned char*>(surface.pixels), surface.w, surface.pitch,
+                                     surface.h, kJpegFormat, kJpegFlags);
+    return result == 0 && tjGetErrorCode(decoder.get()) != TJERR_WARNING;
+}
+
+bool isJpeg(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xD8"sv);
 }
 
 /// Averages two channels at a time: each has a spare byte above it for the sum.
@@ -127,7 +153,7 @@ std::optional<Size> measureImage(std::string_view bytes) {
     Size size;
     if (bytes.starts_with("\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv)) {
         size = measurePng(bytes);
-    } else if (bytes.starts_with("\xFF\xD8"sv)) {
+    } else if (isJpeg(bytes)) {
         size = measureJpeg(bytes);
     }
     const auto [shorter, longer] = std::minmax(size.width, size.height);
@@ -141,8 +167,16 @@ std::string readImageFile(const std::filesystem::path& path) {
 }
 
 std::optional<Image> decodeImage(std::string_view bytes) {
-    [[maybe_unused]] static const int kDecodersReady = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    if (!measureImage(bytes)) return std::nullopt;
+    [[maybe_unused]] static const int kDecodersReady = IMG_Init(IMG_INIT_PNG);
+    const auto size = measureImage(bytes);
+    if (!size) return std::nullopt;
+    if (isJpeg(bytes)) {
+        // The bounds are kept before a pixel is allocated.
+        Image image(createSurface(static_cast<int>(size->width), static_cast<int>(size->height), kFormat),
+                    true);
+        if (!decodeJpegInto(bytes, *image.surface())) return std::nullopt;
+        return image;
+    }
     return Image::adopt(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
 }
 

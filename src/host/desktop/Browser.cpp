@@ -24,17 +24,27 @@ bool isOneWord(std::string_view text) {
     return std::ranges::none_of(text, [](unsigned char byte) { return byte == ' ' || std::iscntrl(byte); });
 }
 
-bool hasWebScheme(std::string_view text) {
-    return std::ranges::any_of(kWebSchemes, [text](std::string_view scheme) {
-        return text.size() > scheme.size() && strncasecmp(text.data(), scheme.data(), scheme.size()) == 0;
+/// The host name of an http or https address, without any user before it or port after it; empty if the
+/// text is none.
+std::string_view webHostIn(std::string_view text) {
+    const auto scheme = std::ranges::find_if(kWebSchemes, [text](std::string_view candidate) {
+        return text.size() >= candidate.size() &&
+               strncasecmp(text.data(), candidate.data(), candidate.size()) == 0;
     });
+    if (scheme == std::end(kWebSchemes)) return {};
+    std::string_view authority = text.substr(scheme->size());
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    authority.remove_prefix(authority.rfind('@') + 1);  // npos + 1 is 0
+    // An IPv6 address stands in brackets, and a bracket left open leaves nothing.
+    if (authority.starts_with('[')) return authority.substr(0, authority.find(']') + 1);
+    return authority.substr(0, authority.find(':'));
 }
 
 }  // namespace
 
 std::optional<std::string> webAddressIn(std::string_view text) {
     const std::string_view address = trimmed(text);
-    if (!isOneWord(address) || !hasWebScheme(address)) return std::nullopt;
+    if (!isOneWord(address) || webHostIn(address).empty()) return std::nullopt;
     return std::string(address);
 }
 

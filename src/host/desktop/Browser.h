@@ -6,8 +6,8 @@
 
 namespace zelvor {
 
-/// The text without the blanks around it, if that is one http or https address. Anything else could make the
-/// desktop open a local file or start a program.
+/// The text without the blanks around it, if that is one http or https address with a host name. Anything
+/// else could make the desktop open a local file or start a program, or open a browser on nothing.
 std::optional<std::string> webAddressIn(std::string_view text);
 
 /// Hands the address to the desktop's opener and does not wait for it. False if there is no opener.

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "host/desktop/Browser.h"
 #include "services/HostMessages.h"
 
 namespace zelvor {

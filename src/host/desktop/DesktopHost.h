@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "host/desktop/Browser.h"
 #include "host/desktop/Dialog.h"
 
 namespace zelvor {
@@ -16,6 +17,8 @@ public:
     DesktopHost(std::string storePage, Ask ask) : storePage_(std::move(storePage)), ask_(std::move(ask)) {}
 
     void operator()(const std::string& envelope) const;
+    /// What it answers when a message hands it the link, asked beforehand.
+    static bool opensLink(const std::string& link) { return webAddressIn(link).has_value(); }
 
 private:
     void showBestScore(const std::string& score) const;

@@ -62,7 +62,7 @@ void play() {
     if (saves) lock.emplace(*saves);
     initialiseGame();
     const DesktopHost host(environmentOr("ZELVOR_STORE_URL", ZELVOR_STORE_URL), Dialog::ask);
-    EngineOptions options{resourceDirectory(), saves, host};
+    EngineOptions options{resourceDirectory(), saves, host, DesktopHost::opensLink};
     options.writesSaves = lock && lock->isHeld();
     Engine engine(std::move(options));
     const EndingLikeClosing ending;

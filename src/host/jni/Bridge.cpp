@@ -7,6 +7,7 @@
 
 #include "app/ApplicationShell.h"
 #include "engine/Engine.h"
+#include "engine/bridge/Json.h"
 
 namespace zelvor {
 namespace {
@@ -35,6 +36,40 @@ std::string utf8Of(JNIEnv* env, jstring text) {
     std::string utf8(static_cast<std::size_t>(length), '\0');
     env->GetByteArrayRegion(bytes, 0, length, reinterpret_cast<jbyte*>(utf8.data()));
     return utf8;
+}
+
+/// The text that Java makes of these UTF-8 bytes, NULs and all; null, with an exception pending, if it
+/// cannot.
+jstring javaStringOf(JNIEnv* env, const std::string& utf8) {
+    jclass stringClass = env->FindClass("java/lang/String");
+    jmethodID fromBytes =
+        stringClass ? env->GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V") : nullptr;
+    const auto length = static_cast<jsize>(utf8.size());
+    jbyteArray bytes = fromBytes ? env->NewByteArray(length) : nullptr;
+    jstring charset = bytes ? env->NewStringUTF("UTF-8") : nullptr;
+    if (!charset) return nullptr;
+    env->SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(utf8.data()));
+    return static_cast<jstring>(env->NewObject(stringClass, fromBytes, bytes, charset));
+}
+
+/// What Bridge.opens answers. A host without it opens nothing, and nor does one that throws.
+bool hostOpens(const std::string& link) {
+    // An envelope cannot carry a text that is not UTF-8, so the host would be handed no link at all.
+    if (!outermost || !canHoldText(link)) return false;
+    auto [env, bridgeClass] = *outermost;
+    jmethodID opens = env->GetStaticMethodID(bridgeClass, "opens", "(Ljava/lang/String;)Z");
+    if (!opens) {
+        env->ExceptionClear();
+        return false;
+    }
+    jstring text = javaStringOf(env, link);
+    const bool answer = text && env->CallStaticBooleanMethod(bridgeClass, opens, text) == JNI_TRUE;
+    if (env->ExceptionCheck()) {
+        env->ExceptionDescribe();  // which also clears it
+        return false;
+    }
+    env->DeleteLocalRef(text);
+    return answer;
 }
 
 /// Fire and forget: neither a host without the receiving method nor one that throws disturbs the game.
@@ -81,7 +116,7 @@ void launch(JNIEnv* env, jstring resourceDirectory, jstring saveDirectory) {
     const std::string resourcePath = utf8Of(env, resourceDirectory);
     const std::string savePath = env->ExceptionCheck() ? "" : utf8Of(env, saveDirectory);
     if (resourcePath.empty() || savePath.empty()) throw std::logic_error("the game needs both directories");
-    game.emplace(EngineOptions{resourcePath, savePath, sendToHost});
+    game.emplace(EngineOptions{resourcePath, savePath, sendToHost, hostOpens});
     game->setView(std::make_unique<View>());
     game->launch();
 }

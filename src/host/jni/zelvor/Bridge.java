@@ -1,6 +1,7 @@
 package zelvor;
 
 import java.util.function.Consumer;
+import java.util.function.Predicate;
 
 /**
  * The Java side of libzelvor. Everything here is called on one thread, the game's; a host that gets the
@@ -9,6 +10,12 @@ import java.util.function.Consumer;
 public final class Bridge {
     /** Hears the envelope of each message as the game sends it. It may call anything here but {@link #step}. */
     public static Consumer<String> listener = envelope -> {};
+
+    /**
+     * Whether the listener opens this link when a "moreGame" message brings it as "IdMoreGame". The game asks
+     * before it offers the way there, so this must answer as the listener will. The one above opens none.
+     */
+    public static Predicate<String> opensLink = link -> false;
 
     static {
         System.loadLibrary("zelvor");
@@ -41,5 +48,10 @@ public final class Bridge {
     /** The library calls this by name. */
     private static void receive(String envelope) {
         listener.accept(envelope);
+    }
+
+    /** The library calls this by name too. */
+    private static boolean opens(String link) {
+        return opensLink.test(link);
     }
 }
