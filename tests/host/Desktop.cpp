@@ -81,13 +81,16 @@ std::optional<int> largestDifference(const Desktop::Pixels& one, const Desktop::
 }
 
 void savePng(const Desktop::Pixels& pixels, const Path& path) {
-    const int height = pixels.width > 0 ? static_cast<int>(pixels.colours.size()) / pixels.width : 0;
-    const Image picture = Image::blank(std::max(pixels.width, 1), std::max(height, 1));
+    const int width = std::max(pixels.width, 1);
+    const int height = static_cast<int>(pixels.colours.size()) / width;
+    const Image picture = Image::blank(width, std::max(height, 1));
     SDL_Surface* surface = picture.surface();
+    auto colour = pixels.colours.begin();
     for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < pixels.width; ++x) {
-            const auto [red, green, blue] = pixels.colours[static_cast<std::size_t>(y * pixels.width + x)];
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              std::ptrdiff_t{y} * surface->pitch);
+        for (int x = 0; x < width; ++x, ++colour) {
+            const auto [red, green, blue] = *colour;
             row[x] = SDL_MapRGBA(surface->format, red, green, blue, SDL_ALPHA_OPAQUE);
         }
     }
