@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "engine/sdl/Renderer.h"
@@ -55,14 +57,44 @@ Desktop::Pixels cutOut(const auto& picture, Size pixels, Rect area) {
     const Vec2 first = toPixels({area.x, area.y + area.height}, pixels);
     const Vec2 last = toPixels({area.x + area.width, area.y}, pixels);
     const auto rounded = [](float number) { return static_cast<int>(std::lround(number)); };
-    Desktop::Pixels found;
+    Desktop::Pixels found{.width = std::max(rounded(last.x) - rounded(first.x), 0), .colours = {}};
     for (int y = rounded(first.y); y < rounded(last.y); ++y) {
         for (int x = rounded(first.x); x < rounded(last.x); ++x) {
             const Colour colour = picture.pixel(x, y);
-            found.push_back({colour.red, colour.green, colour.blue});
+            found.colours.push_back({colour.red, colour.green, colour.blue});
         }
     }
     return found;
+}
+
+/// The largest difference of one channel of one pixel; nothing for areas of different sizes.
+std::optional<int> largestDifference(const Desktop::Pixels& one, const Desktop::Pixels& other) {
+    if (one.width != other.width || one.colours.size() != other.colours.size()) return std::nullopt;
+    int largest = 0;
+    for (std::size_t pixel = 0; pixel < one.colours.size(); ++pixel) {
+        for (std::size_t channel = 0; channel < one.colours[pixel].size(); ++channel) {
+            largest =
+                std::max(largest, std::abs(one.colours[pixel][channel] - other.colours[pixel][channel]));
+        }
+    }
+    return largest;
+}
+
+void savePng(const Desktop::Pixels& pixels, const Path& path) {
+    const int width = std::max(pixels.width, 1);
+    const int height = static_cast<int>(pixels.colours.size()) / width;
+    const Image picture = Image::blank(width, std::max(height, 1));
+    SDL_Surface* surface = picture.surface();
+    auto colour = pixels.colours.begin();
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              std::ptrdiff_t{y} * surface->pitch);
+        for (int x = 0; x < width; ++x, ++colour) {
+            const auto [red, green, blue] = *colour;
+            row[x] = SDL_MapRGBA(surface->format, red, green, blue, SDL_ALPHA_OPAQUE);
+        }
+    }
+    if (!picture.savePng(path)) throw std::runtime_error("cannot write " + path.string());
 }
 
 }  // namespace
@@ -128,6 +160,18 @@ Desktop::Pixels Desktop::pixelsIn(Rect area, const DrawList& scene) const {
     const Image canvas = Image::blank(static_cast<int>(window_.width), static_cast<int>(window_.height));
     Renderer(SDL_CreateSoftwareRenderer(canvas.surface())).draw(scene);
     return cutOut(canvas, window_, area);
+}
+
+std::string Desktop::explainDifference(const Pixels& window, const Pixels& twin) {
+    // Beyond the test's own directory, which goes with it.
+    std::string kept = std::filesystem::temp_directory_path() / "zelvor-window-XXXXXX";
+    if (!mkdtemp(kept.data())) throw std::system_error(errno, std::generic_category(), kept);
+    savePng(window, Path(kept) / "window.png");
+    savePng(twin, Path(kept) / "twin.png");
+    const auto largest = largestDifference(window, twin);
+    const std::string difference =
+        largest ? "differs by up to " + std::to_string(*largest) + " of 255 in a channel" : "differs in size";
+    return "the window " + difference + " from the twin (window.png and twin.png are in " + kept + ")";
 }
 
 }  // namespace zelvor

@@ -11,7 +11,13 @@ namespace zelvor {
 /// A virtual X display that the game's window fills, with a real pointer and keyboard. Places are in points.
 class Desktop {
 public:
-    using Pixels = std::vector<std::array<std::uint8_t, 3>>;
+    /// The red, green and blue of every pixel of an area, row by row from the top.
+    struct Pixels {
+        int width = 0;
+        std::vector<std::array<std::uint8_t, 3>> colours;
+
+        bool operator==(const Pixels&) const = default;
+    };
 
     Desktop();
 
@@ -30,6 +36,10 @@ public:
     Pixels pixelsIn(Rect area) const;
     /// What the window holds there if it shows that scene, drawn in software.
     Pixels pixelsIn(Rect area, const DrawList& scene) const;
+
+    /// Why the window's pixels are not the twin's: keeps both as pictures where it says, with the largest
+    /// difference of one channel between them.
+    static std::string explainDifference(const Pixels& window, const Pixels& twin);
 
 private:
     /// Its output.

@@ -52,7 +52,9 @@ protected:
     void awaitTwin(Rect area) {
         const auto expected = twinPixelsIn(area);
         if (eventually([&] { return desktop.pixelsIn(area) == expected; })) return;
-        throw std::runtime_error("the window never showed this " + state().scene + ": " + program->output());
+        throw std::runtime_error("the window never showed this " + state().scene + ": " +
+                                 Desktop::explainDifference(desktop.pixelsIn(area), expected) + "\n" +
+                                 program->output());
     }
 
     void click(Vec2 point) {

@@ -1,5 +1,6 @@
 #include "engine/scene/FrameCache.h"
 
+#include "engine/graphics/Decoding.h"
 #include "engine/graphics/View.h"
 #include "engine/storage/Resources.h"
 
@@ -40,7 +41,8 @@ FramePtr missingFrame(const std::string& name) {
 
 }  // namespace
 
-FrameCache::Ahead::Ahead(const Path& path) : decoding_(std::async(std::launch::async, decodeFile, path)) {}
+FrameCache::Ahead::Ahead(const Path& path)
+    : decoding_(decodeInBackground([path] { return decodeFile(path); })) {}
 
 std::optional<std::optional<Image>> FrameCache::Ahead::take() {
     const std::scoped_lock lock(mutex_);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/graphics/Decoding.h"
 #include "engine/storage/Resources.h"
 
 namespace engine {
@@ -66,10 +67,12 @@ void Renderer::fitOutput(Size screen) {
 Renderer::Slot& Renderer::slotOf(const TexturePtr& texture, std::launch policy) {
     if (const auto known = slots_.find(texture); known != slots_.end()) return known->second;
     Slot& slot = slots_[texture];
-    slot.decoding = std::async(policy, [load = texture->load, halve = halving_ && texture->isDense] {
+    const auto decode = [load = texture->load, halve = halving_ && texture->isDense] {
         const auto image = load();
         return image && halve ? image->halved() : image;
-    });
+    };
+    slot.decoding =
+        policy == std::launch::async ? decodeInBackground(decode) : std::async(std::launch::deferred, decode);
     return slot;
 }
 

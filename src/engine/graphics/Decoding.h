@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <optional>
+
+#include "engine/graphics/Image.h"
+
+namespace engine {
+
+/// Runs `decode` on a thread of its own, and is how every picture comes to be decoded in the background.
+///
+/// SDL works out the processor's features on first use, without a lock, and its blitters and scaler choose
+/// their paths once by what they hear: a thread that found the features half made could leave the whole run
+/// without SIMD, slower and drawing a shade darker. So before the first thread starts, the features are read
+/// and the image decoders readied on the thread that starts them.
+std::future<std::optional<Image>> decodeInBackground(std::function<std::optional<Image>()> decode);
+
+}  // namespace engine
