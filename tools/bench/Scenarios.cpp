@@ -150,14 +150,13 @@ void timeFrames(const Path& saves) {
 }
 
 void timeFramesOnTheProcessor(const Path& saves) {
-    // Mesa's driver that draws nothing, so that only the work of the processor counts. Left to itself that
-    // driver does its share on a thread of its own, which this thread's clock would not see, and each frame
-    // would end in a wait for that thread to wake.
+    // Mesa's driver that draws nothing, so that only the work of the processor counts. Left to itself it
+    // would do its share on a thread of its own, out of sight of this thread's clock.
     setenv("GALLIUM_NOOP", "1", 1);
     setenv("GALLIUM_THREAD", "0", 1);
-    // Timed on the wall, a frame was a third waiting: for the driver's thread and for the X server, which
-    // answers twice a frame and had just had to show the bare program's window. How long that took changed
-    // from run to run, and the ratio with it.
+    // On the wall clock about a third of such a frame is waiting: for the driver's thread to wake, and for
+    // the X server, which answers twice a frame and has just had to show the bare program's window. That wait
+    // changes from run to run, and it would take the ratio with it.
     printFigure("cpu_frame_ratio", timeArcadeFrames(saves, Clock::Thread, kProcessorDeals).ratio);
 }
 
