@@ -14,13 +14,13 @@ BareRenderer::BareRenderer(Size designSize, float zoom)
 
 SDL_Texture* BareRenderer::upload(const TexturePtr& texture) {
     if (!texture) return nullptr;
-    SDL_Texture*& uploaded = textures_[texture];
+    auto& uploaded = textures_[texture];
     if (const auto image = uploaded ? std::nullopt : texture->load()) {
-        uploaded = SDL_CreateTextureFromSurface(renderer_.get(), image->surface());
-        SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(uploaded, image->isOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        uploaded.reset(SDL_CreateTextureFromSurface(renderer_.get(), image->surface()));
+        SDL_SetTextureScaleMode(uploaded.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(uploaded.get(), image->isOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
-    return uploaded;
+    return uploaded.get();
 }
 
 void BareRenderer::stepAside() {
@@ -29,11 +29,16 @@ void BareRenderer::stepAside() {
 
 void BareRenderer::prepare(const DrawList& list) {
     SDL_ShowWindow(window_.get());
+    // Nobody reads the two windows' events, about ten a frame, and Xlib would keep every one of them and
+    // search them all whenever a window is shown.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     const Vec2 pixelsPerPoint{static_cast<float>(width) / list.screen().width,
                               static_cast<float>(height) / list.screen().height};
+    std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
     batches_.clear();
     for (const Quad& quad : list.quads()) {
         SDL_Texture* texture = upload(quad.texture);

@@ -34,7 +34,12 @@ private:
 
     engine::Owned<SDL_Window, SDL_DestroyWindow> window_;
     engine::Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
-    std::map<engine::TexturePtr, SDL_Texture*> textures_;
+    /// Held as weakly as the game's renderer holds them: were the textures kept alive here, the game's
+    /// renderer would keep and look after a copy of every one that a play has ever shown, and its frames
+    /// would cost more with every play.
+    std::map<std::weak_ptr<const engine::Texture>, engine::Owned<SDL_Texture, SDL_DestroyTexture>,
+             std::owner_less<>>
+        textures_;
     std::vector<Batch> batches_;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <sstream>
@@ -11,11 +13,29 @@ namespace zelvor {
 inline constexpr double kKilobytesPerMegabyte = 1024;
 inline constexpr double kMillisecondsPerSecond = 1000;
 
+enum class Clock {
+    /// What a player waits, whoever does the work meanwhile.
+    Wall,
+    /// Only the processor time of the thread that measures. It stands still while that thread waits for
+    /// another
+    /// thread or process, or for the processor itself on a busy machine.
+    Thread,
+};
+
+inline double secondsOn(Clock clock) {
+    if (clock == Clock::Wall) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
+}
+
 template <class Work>
-double secondsFor(Work work) {
-    const auto start = std::chrono::steady_clock::now();
+double secondsFor(Work work, Clock clock = Clock::Wall) {
+    const double start = secondsOn(clock);
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return secondsOn(clock) - start;
 }
 
 /// The value of the line "name value" in a child's output; 0 if there is none.

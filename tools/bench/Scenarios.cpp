@@ -23,6 +23,9 @@ namespace {
 /// By then four rows have come down; two more would end the play.
 constexpr int kStepsToFullField = 39 * kStepsPerSecond;
 constexpr unsigned kDeals = 20;
+/// A frame costs the processor some 40 microseconds, against some 12 milliseconds when it is drawn too, so it
+/// takes more of them to see past what else the machine was doing.
+constexpr unsigned kProcessorDeals = 100;
 constexpr int kBuilds = 31;
 constexpr int kWarmUpChanges = 100;
 constexpr int kAllChanges = 1000;
@@ -114,24 +117,25 @@ struct FrameTimes {
     double logicShare;
 };
 
-/// The game's frames, logic and all, against the bare program's drawing of the same quads.
-FrameTimes timeArcadeFrames(const Path& saves) {
+/// The game's frames, logic and all, against the bare program's drawing of the same quads. Each pair of
+/// frames is timed in turn, so that what the machine does meanwhile weighs on both alike.
+FrameTimes timeArcadeFrames(const Path& saves, Clock clock, unsigned deals) {
     Harness game = launchInLargeWindow(saves);
     BareRenderer bare(kDesignSize, kLargeZoom);
     std::vector<double> logicSeconds;
     std::vector<double> ratios;
-    for (unsigned deal = 0; deal < kDeals; ++deal) {
+    for (unsigned deal = 0; deal < deals; ++deal) {
         chance().seed(deal);
         game.start(Mode::Arcade);
         game.frames(kStepsToFullField);
         game.tap(game.aimPoint(60));  // the long way, off a wall
         while (GameState::observe().play.value().flying) {
             bare.stepAside();
-            const double logic = secondsFor([&] { game.frames(1); });
-            const double frame = logic + secondsFor(showFrame);
+            const double logic = secondsFor([&] { game.frames(1); }, clock);
+            const double frame = logic + secondsFor(showFrame, clock);
             bare.prepare(Engine::get().draw());
             logicSeconds.push_back(logic);
-            ratios.push_back(frame / secondsFor([&] { bare.show(); }));
+            ratios.push_back(frame / secondsFor([&] { bare.show(); }, clock));
         }
     }
     return {median(ratios), median(logicSeconds) * kStepsPerSecond};
@@ -140,15 +144,20 @@ FrameTimes timeArcadeFrames(const Path& saves) {
 }  // namespace
 
 void timeFrames(const Path& saves) {
-    const FrameTimes times = timeArcadeFrames(saves);
+    const FrameTimes times = timeArcadeFrames(saves, Clock::Wall, kDeals);
     printFigure("frame_ratio", times.ratio);
     printFigure("logic_share", times.logicShare);
 }
 
 void timeFramesOnTheProcessor(const Path& saves) {
-    // Mesa's driver that draws nothing, so that only the work of the processor counts.
+    // Mesa's driver that draws nothing, so that only the work of the processor counts. Left to itself it
+    // would do its share on a thread of its own, out of sight of this thread's clock.
     setenv("GALLIUM_NOOP", "1", 1);
-    printFigure("cpu_frame_ratio", timeArcadeFrames(saves).ratio);
+    setenv("GALLIUM_THREAD", "0", 1);
+    // On the wall clock about a third of such a frame is waiting: for the driver's thread to wake, and for
+    // the X server, which answers twice a frame and has just had to show the bare program's window. That wait
+    // changes from run to run, and it would take the ratio with it.
+    printFigure("cpu_frame_ratio", timeArcadeFrames(saves, Clock::Thread, kProcessorDeals).ratio);
 }
 
 void timeLevelScreens(const Path& saves) {

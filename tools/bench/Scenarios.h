@@ -16,7 +16,8 @@ void printFigure(const char* name, double value);
 void showFirstFrame(const Path& saves);
 /// Prints frame_ratio and logic_share.
 void timeFrames(const Path& saves);
-/// Prints cpu_frame_ratio: the same, where drawing costs nothing but the processor's work.
+/// Prints cpu_frame_ratio: the same, where drawing costs nothing but the processor's work, and each frame
+/// counts only the processor time of the thread that makes it.
 void timeFramesOnTheProcessor(const Path& saves);
 /// Prints select_build_frames.
 void timeLevelScreens(const Path& saves);

@@ -24,16 +24,23 @@ void Geometry::clear() {
 void Geometry::add(const Quad& quad, Vec2 pixelsPerPoint, Size screen) {
     const int base = static_cast<int>(vertices.size());
     // Only when split along this diagonal does SDL's software renderer see a rectangle, and filter it.
-    for (const int corner : {0, 1, 3, 1, 2, 3}) indices.push_back(base + corner);
+    constexpr int kCorners[] = {0, 1, 3, 1, 2, 3};
+    const std::size_t firstIndex = indices.size();
+    indices.resize(firstIndex + std::size(kCorners));
+    for (std::size_t corner = 0; corner < std::size(kCorners); ++corner) {
+        indices[firstIndex + corner] = base + kCorners[corner];
+    }
 
     const auto [left, top, width, height] = quad.area;
     const SDL_FPoint sources[] = {
         {left, top + height}, {left + width, top + height}, {left + width, top}, {left, top}};
     const SDL_Color colour{quad.colour.red, quad.colour.green, quad.colour.blue, quad.colour.alpha};
+    vertices.resize(vertices.size() + quad.corners.size());
+    SDL_Vertex* vertex = vertices.data() + base;
     for (std::size_t corner = 0; corner < quad.corners.size(); ++corner) {
         const auto [x, y] = quad.corners[corner];
-        const SDL_FPoint target{x * pixelsPerPoint.x, (screen.height - y) * pixelsPerPoint.y};
-        vertices.push_back({target, colour, sources[corner]});
+        vertex[corner] = {
+            {x * pixelsPerPoint.x, (screen.height - y) * pixelsPerPoint.y}, colour, sources[corner]};
     }
 }
 
