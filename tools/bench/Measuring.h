@@ -17,8 +17,7 @@ enum class Clock {
     /// What a player waits, whoever does the work meanwhile.
     Wall,
     /// Only the processor time of the thread that measures. It stands still while that thread waits for
-    /// another
-    /// thread or process, or for the processor itself on a busy machine.
+    /// another thread or process, or for the processor itself on a busy machine.
     Thread,
 };
 

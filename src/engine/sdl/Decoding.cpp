@@ -11,7 +11,7 @@ bool readyDecoding() {
     // Every SDL_Has* call, and the alignment of the pixels of every new surface, read the features made here.
     SDL_HasSSE2();
     SDL_GetCPUCount();
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    IMG_Init(IMG_INIT_PNG);
     return true;
 }
 
