@@ -23,6 +23,7 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
+    pid_t id() const { return id_; }
     void terminate(int signal = SIGTERM) const;
     /// Waits for the end. Nothing if a signal brought it about, or it does not come.
     std::optional<int> exitStatus();

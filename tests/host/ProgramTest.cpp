@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "Desktop.h"
 #include "FakeBrowser.h"
 #include "actionpuzzle/LevelFile.h"
@@ -17,6 +19,15 @@ constexpr Vec2 kDialogFirstButton{152, 336};
 
 Rect around(Vec2 point, float side = 30) {
     return Rect::centredOn(point, {side, side});
+}
+
+/// As the kernel tells it in the line "SigIgn: MASK", where signal N is bit N - 1.
+bool ignores(const Process& process, int signal) {
+    std::ifstream status("/proc/" + std::to_string(process.id()) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("SigIgn:")) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
 }
 
 /// The real `zelvor` on a virtual desktop. The fixture's own game is its twin: it gets the same taps, and so
@@ -158,8 +169,10 @@ TEST_F(ProgramTest, SigtermOrAClosedTerminalSavesTheSettingsAndExitsCleanly) {
 TEST_F(ProgramTest, LosingTheDisplaySavesTheSettings) {
     startProgram();
     startAModeUnsaved();
+    // Else a frame that is being sent as the server goes would end the program by SIGPIPE, now and then.
+    EXPECT_TRUE(ignores(*program, SIGPIPE));
     desktop.close();
-    EXPECT_EQ(program->exitStatus(), EXIT_FAILURE);
+    EXPECT_EQ(program->exitStatus(), EXIT_FAILURE) << program->output();
     EXPECT_EQ(programSetting(setting::kModeStarts), 1);
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <thread>
 
 namespace zelvor {
@@ -51,8 +52,18 @@ std::optional<std::string> webAddressIn(std::string_view text) {
 bool startBrowser(std::string address) {
     char opener[] = "xdg-open";
     char* const arguments[] = {opener, address.data(), nullptr};
+    // The game ignores SIGPIPE, and an ignored signal would stay ignored in the opener and its browser.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
-    if (posix_spawnp(&child, opener, nullptr, nullptr, arguments, environ) != 0) return false;
+    const int failed = posix_spawnp(&child, opener, nullptr, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+    if (failed != 0) return false;
     // The opener may last as long as the browser does.
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     return true;
