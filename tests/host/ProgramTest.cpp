@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <fstream>
+#include <string_view>
 
 #include "Desktop.h"
 #include "FakeBrowser.h"
@@ -25,7 +27,10 @@ Rect around(Vec2 point, float side = 30) {
 bool ignores(const Process& process, int signal) {
     std::ifstream status("/proc/" + std::to_string(process.id()) + "/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("SigIgn:")) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+        constexpr std::string_view kIgnored = "SigIgn:";
+        if (!line.starts_with(kIgnored)) continue;
+        const std::uint64_t mask = std::stoull(line.substr(kIgnored.size()), nullptr, 16);
+        return (mask >> (signal - 1)) & 1;
     }
     return false;
 }

@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-
 #include <sstream>
+#include <utility>
 
 #include "actionpuzzle/LevelFile.h"
 #include "engine/bridge/Json.h"
@@ -191,8 +191,9 @@ TEST_F(DriveTest, SavesThatAnotherCopyHoldsAreLeftAlone) {
 /// A copy of the game that plays on until it is closed.
 class RunningCopy {
 public:
-    RunningCopy(const std::string& command, const Path& directory)
-        : directory_(directory), input_(popen((command + " >first; echo $? >first-status").c_str(), "w")) {}
+    RunningCopy(const std::string& command, Path directory)
+        : directory_(std::move(directory)),
+          input_(popen((command + " >first; echo $? >first-status").c_str(), "w")) {}
     RunningCopy(const RunningCopy&) = delete;
     RunningCopy& operator=(const RunningCopy&) = delete;
     ~RunningCopy() { close(); }

@@ -42,7 +42,7 @@ void DrawList::add(const Transform& toWorld, const Rect& bounds, const TexturePt
                    Colour colour, int globalZ) {
     if (colour.alpha == 0) return;
     const Corners corners = cornersOf(toWorld, bounds);
-    if (overlaps(corners, screen_)) quads_.emplace_back(corners, texture, area, colour, globalZ);
+    if (overlaps(corners, screen_)) quads_.push_back({corners, texture, area, colour, globalZ});
 }
 
 void DrawList::sort() {

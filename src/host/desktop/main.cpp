@@ -28,8 +28,8 @@ public:
     EndingLikeClosing() {
         static const bool registered = std::atexit(saveAtExit) == 0;
         running = registered;
-        // A frame that is being sent as the display goes away would otherwise end the game by SIGPIPE, unsaved,
-        // before Xlib hears of it.
+        // A frame that is being sent as the display goes away would otherwise end the game by SIGPIPE,
+        // unsaved, before Xlib hears of it.
         std::signal(SIGPIPE, SIG_IGN);
         struct sigaction inherited {};
         sigaction(SIGHUP, nullptr, &inherited);
