@@ -43,7 +43,7 @@ void BareRenderer::prepare(const DrawList& list) {
     for (const Quad& quad : list.quads()) {
         SDL_Texture* texture = upload(quad.texture);
         if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, {}});
-        batches_.back().geometry.add(quad, pixelsPerPoint, list.screen());
+        batches_.back().geometry.add({&quad, 1}, pixelsPerPoint, list.screen());
     }
 }
 

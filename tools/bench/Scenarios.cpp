@@ -23,9 +23,10 @@ namespace {
 /// By then four rows have come down; two more would end the play.
 constexpr int kStepsToFullField = 39 * kStepsPerSecond;
 constexpr unsigned kDeals = 20;
-/// A frame costs the processor some 40 microseconds, against some 12 milliseconds when it is drawn too, so it
-/// takes more of them to see past what else the machine was doing.
-constexpr unsigned kProcessorDeals = 100;
+/// A frame costs the processor some 50 microseconds, against some 12 milliseconds when it is drawn too, and
+/// the ratio of twenty deals' frames still wanders by 0.04 with whatever else the machine is doing; a few
+/// seconds of them settle it.
+constexpr unsigned kProcessorDeals = 400;
 constexpr int kBuilds = 31;
 constexpr int kWarmUpChanges = 100;
 constexpr int kAllChanges = 1000;

@@ -1,7 +1,7 @@
 #include "engine/scene/DrawList.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -17,15 +17,35 @@ Corners cornersOf(const Transform& toWorld, const Rect& bounds) {
 
 bool overlaps(const Corners& corners, Size screen) {
     const auto [a, b, c, d] = corners;
-    const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
-    const auto [bottom, top] = std::minmax({a.y, b.y, c.y, d.y});
+    const float left = std::min(std::min(a.x, b.x), std::min(c.x, d.x));
+    const float right = std::max(std::max(a.x, b.x), std::max(c.x, d.x));
+    const float bottom = std::min(std::min(a.y, b.y), std::min(c.y, d.y));
+    const float top = std::max(std::max(a.y, b.y), std::max(c.y, d.y));
     return right > 0 && left < screen.width && top > 0 && bottom < screen.height;
 }
 
-/// A quad's global z above its place in tree order, so that plain numbers sort as the quads should.
-std::uint64_t sortingKey(int globalZ, std::size_t place) {
-    const auto z = static_cast<std::uint32_t>(globalZ) ^ (std::uint32_t{1} << 31);  // negative ones first
-    return std::uint64_t{z} << 32 | place;
+/// The values of z that the quads have, in order.
+std::vector<int> valuesOfZ(const std::vector<Quad>& quads) {
+    std::vector<int> values;
+    for (const Quad& quad : quads) {
+        if (values.empty() || values.back() != quad.globalZ) values.push_back(quad.globalZ);
+    }
+    std::ranges::sort(values);
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+}
+
+/// Calls `use(quad, index)` for each quad in turn, where `index` is that of its z among `values`.
+template <class Use>
+void forEachWithItsValue(std::vector<Quad>& quads, const std::vector<int>& values, Use use) {
+    std::size_t index = 0;
+    for (Quad& quad : quads) {
+        // Quads come in long runs of one z, and only where a run starts is its value looked for.
+        if (values[index] != quad.globalZ) {
+            index = static_cast<std::size_t>(std::ranges::lower_bound(values, quad.globalZ) - values.begin());
+        }
+        use(quad, index);
+    }
 }
 
 }  // namespace
@@ -42,22 +62,28 @@ void DrawList::add(const Transform& toWorld, const Rect& bounds, const TexturePt
                    Colour colour, int globalZ) {
     if (colour.alpha == 0) return;
     const Corners corners = cornersOf(toWorld, bounds);
-    if (overlaps(corners, screen_)) quads_.push_back({corners, texture, area, colour, globalZ});
+    if (!overlaps(corners, screen_)) return;
+    Quad& quad = quads_.emplace_back();
+    quad.corners = corners;
+    quad.texture = texture;
+    quad.area = area;
+    quad.colour = colour;
+    quad.globalZ = globalZ;
 }
 
 void DrawList::sort() {
-    // Most quads share a few values of z, so sorting numbers and moving each quad once beats a stable sort of
-    // the quads themselves.
-    std::vector<std::uint64_t> keys(quads_.size());
-    for (std::size_t place = 0; place < quads_.size(); ++place) {
-        keys[place] = sortingKey(quads_[place].globalZ, place);
-    }
-    if (std::ranges::is_sorted(keys)) return;
-    std::ranges::sort(keys);
-    std::vector<Quad> sorted;
-    sorted.reserve(quads_.size());
-    constexpr std::uint64_t kPlaceBits = 0xFFFFFFFF;
-    for (const std::uint64_t key : keys) sorted.push_back(std::move(quads_[key & kPlaceBits]));
+    if (std::ranges::is_sorted(quads_, {}, &Quad::globalZ)) return;
+    // A frame's quads share a handful of values of z. Counting how many have each, and then moving each quad
+    // once, straight to its place, beats any sort that compares them.
+    const std::vector<int> values = valuesOfZ(quads_);
+    std::vector<std::size_t> nextPlace(values.size());
+    forEachWithItsValue(quads_, values, [&](const Quad&, std::size_t value) { ++nextPlace[value]; });
+    std::size_t place = 0;
+    for (std::size_t& next : nextPlace) place += std::exchange(next, place);
+
+    std::vector<Quad> sorted(quads_.size());
+    forEachWithItsValue(quads_, values,
+                        [&](Quad& quad, std::size_t value) { sorted[nextPlace[value]++] = std::move(quad); });
     quads_ = std::move(sorted);
 }
 

@@ -14,6 +14,10 @@ namespace {
 /// At or below this density the full textures would shimmer, as the device does not filter beyond two to one.
 constexpr float kHalvingLimit = 1.25f;
 
+constexpr std::size_t kCornersOfAQuad = std::tuple_size_v<decltype(Quad::corners)>;
+/// Only when split along this diagonal does SDL's software renderer see a rectangle, and filter it.
+constexpr int kTriangleCorners[] = {0, 1, 3, 1, 2, 3};
+
 }  // namespace
 
 void Geometry::clear() {
@@ -21,26 +25,23 @@ void Geometry::clear() {
     indices.clear();
 }
 
-void Geometry::add(const Quad& quad, Vec2 pixelsPerPoint, Size screen) {
-    const int base = static_cast<int>(vertices.size());
-    // Only when split along this diagonal does SDL's software renderer see a rectangle, and filter it.
-    constexpr int kCorners[] = {0, 1, 3, 1, 2, 3};
-    const std::size_t firstIndex = indices.size();
-    indices.resize(firstIndex + std::size(kCorners));
-    for (std::size_t corner = 0; corner < std::size(kCorners); ++corner) {
-        indices[firstIndex + corner] = base + kCorners[corner];
-    }
+void Geometry::add(std::span<const Quad> quads, Vec2 pixelsPerPoint, Size screen) {
+    std::size_t vertex = vertices.size();
+    std::size_t index = indices.size();
+    vertices.resize(vertex + kCornersOfAQuad * quads.size());
+    indices.resize(index + std::size(kTriangleCorners) * quads.size());
+    for (const Quad& quad : quads) {
+        for (const int corner : kTriangleCorners) indices[index++] = static_cast<int>(vertex) + corner;
 
-    const auto [left, top, width, height] = quad.area;
-    const SDL_FPoint sources[] = {
-        {left, top + height}, {left + width, top + height}, {left + width, top}, {left, top}};
-    const SDL_Color colour{quad.colour.red, quad.colour.green, quad.colour.blue, quad.colour.alpha};
-    vertices.resize(vertices.size() + quad.corners.size());
-    SDL_Vertex* vertex = vertices.data() + base;
-    for (std::size_t corner = 0; corner < quad.corners.size(); ++corner) {
-        const auto [x, y] = quad.corners[corner];
-        vertex[corner] = {
-            {x * pixelsPerPoint.x, (screen.height - y) * pixelsPerPoint.y}, colour, sources[corner]};
+        const auto [left, top, width, height] = quad.area;
+        const SDL_FPoint sources[] = {
+            {left, top + height}, {left + width, top + height}, {left + width, top}, {left, top}};
+        const SDL_Color colour{quad.colour.red, quad.colour.green, quad.colour.blue, quad.colour.alpha};
+        for (std::size_t corner = 0; corner < kCornersOfAQuad; ++corner) {
+            const auto [x, y] = quad.corners[corner];
+            vertices[vertex++] = {
+                {x * pixelsPerPoint.x, (screen.height - y) * pixelsPerPoint.y}, colour, sources[corner]};
+        }
     }
 }
 
@@ -149,7 +150,7 @@ void Renderer::drawBatch(std::span<const Quad> quads, Size screen) {
     }
 
     geometry_.clear();
-    for (const Quad& quad : quads) geometry_.add(quad, pixelsPerPoint_, screen);
+    geometry_.add(quads, pixelsPerPoint_, screen);
     geometry_.draw(renderer_.get(), onDevice);
 }
 

@@ -19,7 +19,7 @@ struct Geometry {
     std::vector<int> indices;
 
     void clear();
-    void add(const Quad& quad, Vec2 pixelsPerPoint, Size screen);
+    void add(std::span<const Quad> quads, Vec2 pixelsPerPoint, Size screen);
     void draw(SDL_Renderer* renderer, SDL_Texture* texture) const;
 };
 
