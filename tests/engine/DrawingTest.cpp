@@ -78,14 +78,14 @@ TEST_F(DrawingTest, ChildrenArePlacedFromTheLowerLeftOfAPictureAndTurnClockwise)
 TEST_F(DrawingTest, ALabelIsRasterisedAgainOnlyWhenItsTextChanges) {
     auto* label = add<Label>("12", kFont, 20.0f);
     label->setPosition(kScreenCentre);
-    const TexturePtr first = quads().at(0).texture;
+    const TexturePtr first = quads().at(0).texture();
 
     label->setText("12");
     label->setColour(kRed);
     label->setScale(2);
-    EXPECT_EQ(quads().at(0).texture, first);
+    EXPECT_EQ(quads().at(0).texture(), first);
     label->setText("13");
-    EXPECT_NE(quads().at(0).texture, first);
+    EXPECT_NE(quads().at(0).texture(), first);
 }
 
 TEST_F(DrawingTest, AProgressBarUncoversItsPictureFromTheLeft) {

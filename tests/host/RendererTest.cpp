@@ -39,7 +39,7 @@ private:
 
 DrawList showing(const TexturePtr& texture) {
     DrawList list(kScreen);
-    list.add({}, {0, 0, kScreen.width, kScreen.height}, texture, {0, 0, 1, 1}, {}, 0);
+    list.add({}, {0, 0, kScreen.width, kScreen.height}, &texture, {0, 0, 1, 1}, {}, 0);
     return list;
 }
 

@@ -41,7 +41,7 @@ void BareRenderer::prepare(const DrawList& list) {
     std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
     batches_.clear();
     for (const Quad& quad : list.quads()) {
-        SDL_Texture* texture = upload(quad.texture);
+        SDL_Texture* texture = upload(quad.texture());
         if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, {}});
         batches_.back().geometry.add({&quad, 1}, pixelsPerPoint, list.screen());
     }

@@ -37,9 +37,9 @@ std::vector<int> valuesOfZ(const std::vector<Quad>& quads) {
 
 /// Calls `use(quad, index)` for each quad in turn, where `index` is that of its z among `values`.
 template <class Use>
-void forEachWithItsValue(std::vector<Quad>& quads, const std::vector<int>& values, Use use) {
+void forEachWithItsValue(const std::vector<Quad>& quads, const std::vector<int>& values, Use use) {
     std::size_t index = 0;
-    for (Quad& quad : quads) {
+    for (const Quad& quad : quads) {
         // Quads come in long runs of one z, and only where a run starts is its value looked for.
         if (values[index] != quad.globalZ) {
             index = static_cast<std::size_t>(std::ranges::lower_bound(values, quad.globalZ) - values.begin());
@@ -58,14 +58,14 @@ bool DrawList::isOnScreen(const Transform& toWorld, const Rect& bounds) const {
     return overlaps(cornersOf(toWorld, bounds), screen_);
 }
 
-void DrawList::add(const Transform& toWorld, const Rect& bounds, const TexturePtr& texture, const Rect& area,
+void DrawList::add(const Transform& toWorld, const Rect& bounds, const TexturePtr* texture, const Rect& area,
                    Colour colour, int globalZ) {
     if (colour.alpha == 0) return;
     const Corners corners = cornersOf(toWorld, bounds);
     if (!overlaps(corners, screen_)) return;
     Quad& quad = quads_.emplace_back();
     quad.corners = corners;
-    quad.texture = texture;
+    quad.picture = texture;
     quad.area = area;
     quad.colour = colour;
     quad.globalZ = globalZ;
@@ -73,7 +73,7 @@ void DrawList::add(const Transform& toWorld, const Rect& bounds, const TexturePt
 
 void DrawList::sort() {
     if (std::ranges::is_sorted(quads_, {}, &Quad::globalZ)) return;
-    // A frame's quads share a handful of values of z. Counting how many have each, and then moving each quad
+    // A frame's quads share a handful of values of z. Counting how many have each, and then copying each quad
     // once, straight to its place, beats any sort that compares them.
     const std::vector<int> values = valuesOfZ(quads_);
     std::vector<std::size_t> nextPlace(values.size());
@@ -83,7 +83,7 @@ void DrawList::sort() {
 
     std::vector<Quad> sorted(quads_.size());
     forEachWithItsValue(quads_, values,
-                        [&](Quad& quad, std::size_t value) { sorted[nextPlace[value]++] = std::move(quad); });
+                        [&](const Quad& quad, std::size_t value) { sorted[nextPlace[value]++] = quad; });
     quads_ = std::move(sorted);
 }
 

@@ -38,7 +38,7 @@ void Label::draw(DrawList& list, const Transform& toWorld) {
     Rect bounds = picture->bounds;
     bounds.x -= anchor().x * picture->size.width;
     bounds.y -= anchor().y * picture->size.height;
-    list.add(toWorld, bounds, picture->texture, picture->area, colour(), globalZ());
+    list.add(toWorld, bounds, &picture->texture, picture->area, colour(), globalZ());
 }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ void Sprite::drawLeftPart(DrawList& list, const Transform& toWorld, float share)
     if (kept <= 0) return;
     bounds.width *= kept;
     area.width *= kept;
-    list.add(toWorld, bounds, frame_->texture, area, colour(), globalZ());
+    list.add(toWorld, bounds, &frame_->texture, area, colour(), globalZ());
 }
 
 ColourLayer::ColourLayer(Colour colour, Size size) {

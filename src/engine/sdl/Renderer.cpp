@@ -133,7 +133,7 @@ void Renderer::draw(const DrawList& list) {
     const auto& quads = list.quads();
     for (auto first = quads.begin(); first != quads.end();) {
         const auto last = std::find_if(first, quads.end(),
-                                       [&](const Quad& quad) { return quad.texture != first->texture; });
+                                       [&](const Quad& quad) { return quad.texture() != first->texture(); });
         drawBatch({first, last}, list.screen());
         first = last;
     }
@@ -142,7 +142,7 @@ void Renderer::draw(const DrawList& list) {
 
 void Renderer::drawBatch(std::span<const Quad> quads, Size screen) {
     SDL_Texture* onDevice = nullptr;
-    if (const TexturePtr& texture = quads.front().texture) {
+    if (const TexturePtr& texture = quads.front().texture()) {
         Slot& slot = slotOf(texture, std::launch::deferred);
         if (slot.decoding.valid()) upload(slot, *texture);
         onDevice = slot.onDevice.get();
