@@ -59,7 +59,7 @@ double waitForPlayAnimations() {
     DrawList list = Engine::get().draw();
     for (const char* name : kPlayAnimationFrames) {
         const FramePtr frame = frameCache().frame(name);
-        list.add({}, frame->bounds, frame->texture, frame->area, {}, 0);
+        list.add({}, frame->bounds, &frame->texture, frame->area, {}, 0);
     }
     return std::max(0.0, secondsFor([&] { view()->show(list); }) - median(plainFrames));
 }
@@ -132,8 +132,15 @@ FrameTimes timeArcadeFrames(const Path& saves, Clock clock, unsigned deals) {
         game.tap(game.aimPoint(60));  // the long way, off a wall
         while (GameState::observe().play.value().flying) {
             bare.stepAside();
-            const double logic = secondsFor([&] { game.frames(1); }, clock);
-            const double frame = logic + secondsFor(showFrame, clock);
+            // A reading of the thread's clock is a system call of about a microsecond, so a frame, like the
+            // bare one, has one on either side; the wall clock, read for next to nothing, times its logic.
+            double logic = 0;
+            const double frame = secondsFor(
+                [&] {
+                    logic = secondsFor([&] { game.frames(1); });
+                    showFrame();
+                },
+                clock);
             bare.prepare(Engine::get().draw());
             logicSeconds.push_back(logic);
             ratios.push_back(frame / secondsFor([&] { bare.show(); }, clock));
