@@ -13,3 +13,10 @@ if(ZELVOR_SANITIZE)
 endif()
 target_compile_definitions(${program} PRIVATE
     ZELVOR_JAVA="${JAVA}" ZELVOR_JAVAC="${JAVAC}" ZELVOR_JVM_PRELOAD="${jvm_preload}")
+
+# The test of what the engine forgives Xlib's errors sends one itself.
+pkg_check_modules(X11 IMPORTED_TARGET x11)
+if(X11_FOUND)
+    target_link_libraries(${program} PRIVATE PkgConfig::X11)
+    target_compile_definitions(${program} PRIVATE ZELVOR_X11)
+endif()

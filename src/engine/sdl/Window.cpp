@@ -10,6 +10,7 @@
 #include "engine/core/Environment.h"
 #include "engine/sdl/Hush.h"
 #include "engine/sdl/Renderer.h"
+#include "engine/sdl/XErrors.h"
 
 namespace engine {
 namespace {
@@ -89,6 +90,7 @@ void Window::open(const std::string& title, Size size, const SurfaceAttributes& 
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    forgiveLateWakeUps();
     if (const Hush hush; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) giveUp(SDL_GetError());
     if (fellBackOnBlindDriver()) giveUp("there is no display");
 
