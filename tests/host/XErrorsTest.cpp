@@ -1,12 +1,14 @@
 #ifdef ZELVOR_X11
 
 #include <SDL.h>
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 #include "Desktop.h"
 #include "engine/sdl/XErrors.h"
 #include "support/ScopedVariable.h"
+
+// Last, as its macros (Bool, None, Status) would take names that the others use.
+#include <X11/Xlib.h>
 
 namespace zelvor {
 namespace {
