@@ -37,6 +37,8 @@ TEST(XErrorsTest, AnEventThatReachesAClosedWindowEndsNothing) {
     const std::string display = desktop.variable();
     const ScopedVariable variable("DISPLAY", display.substr(display.find('=') + 1));
     const ScopedVariable driver("SDL_VIDEODRIVER", "x11");
+    // Looking for a session bus would start one, and D-Bus leaks when that fails.
+    const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     EXPECT_EXIT(sendToAClosedWindow(), testing::ExitedWithCode(0), "");
 }
 
