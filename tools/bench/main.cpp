@@ -33,7 +33,14 @@ void measureAll() {
     const TemporaryDirectory saves;
     const auto runScenario = [&](const char* name) { return runChild("zelvor-bench", {name, saves.path()}); };
 
-    std::cout << runScenario("frames").output << runScenario("cpu-frames").output
+    std::cout << runScenario("frames").output;
+    // Each processor-only frame waits twice for the X server. With the server on another processor, this one
+    // idles through every wait, and what that costs the work after it (in caches, and on a virtual machine in
+    // a processor lent to others meanwhile) changes with whatever else the machine is doing: it took the
+    // ratio up and down by 0.05 from run to run. With a server of the scenario's own on the same processor,
+    // each wait hands the processor straight to the server and back.
+    const Size largeWindow{kDesignSize.width * kLargeZoom, kDesignSize.height * kLargeZoom};
+    std::cout << runChildBesideItsOwnServer("zelvor-bench", {"cpu-frames", saves.path()}, largeWindow).output
               << runScenario("screens").output;
 
     std::vector<double> ratios;
