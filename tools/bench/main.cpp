@@ -23,9 +23,13 @@ void playScenario(const std::string& name, const Path& saves) {
     scenarios.at(name)(saves);
 }
 
+Size windowAt(float zoom) {
+    return {kDesignSize.width * zoom, kDesignSize.height * zoom};
+}
+
 ChildRun runBareWindow(float zoom) {
-    return runChild("zelvor-bench-bare",
-                    {std::to_string(kDesignSize.width * zoom), std::to_string(kDesignSize.height * zoom)});
+    const auto [width, height] = windowAt(zoom);
+    return runChild("zelvor-bench-bare", {std::to_string(width), std::to_string(height)});
 }
 
 void measureAll() {
@@ -39,9 +43,9 @@ void measureAll() {
     // a processor lent to others meanwhile) changes with whatever else the machine is doing: it took the
     // ratio up and down by 0.05 from run to run. With a server of the scenario's own on the same processor,
     // each wait hands the processor straight to the server and back.
-    const Size largeWindow{kDesignSize.width * kLargeZoom, kDesignSize.height * kLargeZoom};
-    std::cout << runChildBesideItsOwnServer("zelvor-bench", {"cpu-frames", saves.path()}, largeWindow).output
-              << runScenario("screens").output;
+    const ChildRun processorFrames =
+        runChildBesideItsOwnServer("zelvor-bench", {"cpu-frames", saves.path()}, windowAt(kLargeZoom));
+    std::cout << processorFrames.output << runScenario("screens").output;
 
     std::vector<double> ratios;
     std::vector<double> waits;
