@@ -8,13 +8,15 @@
 
 namespace zelvor {
 
-/// An `xdg-open` that writes down its arguments and, like a real one with a browser open, then stays.
+/// An `xdg-open` that writes down how it started and its arguments and, like a real one with a browser open,
+/// then stays.
 class FakeBrowser {
 public:
     FakeBrowser() {
         const engine::Path opener = directory() / "xdg-open";
         std::ofstream(opener) << R"(#!/bin/sh
             PATH=/usr/bin:/bin
+            cat /proc/$$/status >"$0.status"
             IFS='#'; printf %s "$*" >"$0.tmp" && mv "$0.tmp" "$0.opened"
             while [ -e "$0" ] && kill -0 $PPID 2>/dev/null; do sleep 0.1; done)";
         permissions(opener, std::filesystem::perms::owner_all);
@@ -31,6 +33,9 @@ public:
         remove(note);
         return arguments.value();
     }
+
+    /// What the kernel told of the last call as it started, such as the signals that it ignored.
+    engine::Path status() const { return directory() / "xdg-open.status"; }
 
 private:
     TemporaryDirectory directory_;

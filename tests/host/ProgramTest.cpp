@@ -23,16 +23,20 @@ Rect around(Vec2 point, float side = 30) {
     return Rect::centredOn(point, {side, side});
 }
 
-/// As the kernel tells it in the line "SigIgn: MASK", where signal N is bit N - 1.
-bool ignores(const Process& process, int signal) {
-    std::ifstream status("/proc/" + std::to_string(process.id()) + "/status");
-    for (std::string line; std::getline(status, line);) {
+/// As the kernel tells it in a process's status, in the line "SigIgn: MASK", where signal N is bit N - 1.
+bool ignores(const Path& status, int signal) {
+    std::ifstream lines(status);
+    for (std::string line; std::getline(lines, line);) {
         constexpr std::string_view kIgnored = "SigIgn:";
         if (!line.starts_with(kIgnored)) continue;
         const std::uint64_t mask = std::stoull(line.substr(kIgnored.size()), nullptr, 16);
         return (mask >> (signal - 1)) & 1;
     }
-    return false;
+    throw std::runtime_error("no ignored signals are told in " + status.string());
+}
+
+Path statusOf(const Process& process) {
+    return "/proc/" + std::to_string(process.id()) + "/status";
 }
 
 /// The real `zelvor` on a virtual desktop. The fixture's own game is its twin: it gets the same taps, and so
@@ -175,7 +179,7 @@ TEST_F(ProgramTest, LosingTheDisplaySavesTheSettings) {
     startProgram();
     startAModeUnsaved();
     // Else a frame that is being sent as the server goes would end the program by SIGPIPE, now and then.
-    EXPECT_TRUE(ignores(*program, SIGPIPE));
+    EXPECT_TRUE(ignores(statusOf(*program), SIGPIPE));
     desktop.close();
     EXPECT_EQ(program->exitStatus(), EXIT_FAILURE) << program->output();
     EXPECT_EQ(programSetting(setting::kModeStarts), 1);
@@ -235,7 +239,7 @@ TEST_F(ProgramTest, ADialogHoldsTheGameStillTakesAllInputAndDoesNotOutlastSigter
     expectCleanExit();
 }
 
-TEST_F(ProgramTest, TheRatePromptOpensTheStorePageAndIsRemembered) {
+TEST_F(ProgramTest, TheRatePromptOpensTheStorePageWithSigpipeAtItsDefaultAndIsRemembered) {
     const std::string storePage = "https://store.example/zelvor";
     settings().setInt(setting::kModeStarts, 9);
     settings().flush();
@@ -248,6 +252,9 @@ TEST_F(ProgramTest, TheRatePromptOpensTheStorePageAndIsRemembered) {
     click(kDialogFirstButton);
 
     EXPECT_EQ(browser.takeOpened(), storePage);
+    // What the game ignores would stay ignored in its browser, which a closed pipe could then not end.
+    EXPECT_TRUE(ignores(statusOf(*program), SIGPIPE));
+    EXPECT_FALSE(ignores(browser.status(), SIGPIPE));
     EXPECT_TRUE(eventually([&] { return programSetting(setting::kRatePrompt) == 6; }));
     program->terminate();
     expectCleanExit();

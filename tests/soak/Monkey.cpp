@@ -174,7 +174,8 @@ void Monkey::leaveAndReturn() {
     Engine::get().enterForeground();
 }
 
-/// Walks the scene as a frame would, which also reads every pointer in it.
+/// Draws the scene as a frame would, through every node that is shown, and checks that the first corner of
+/// each quad is at a finite place.
 void Monkey::look() {
     for (const DrawList frame = Engine::get().draw(); const Quad& quad : frame.quads()) {
         EXPECT_TRUE(std::isfinite(quad.corners.front().lengthSquared()));
