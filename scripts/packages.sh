@@ -25,8 +25,18 @@ install_packages() {
     echo "Installing what is missing: ${missing[*]}"
     local as_root=()
     if ((EUID != 0)); then
+        local refused=""
+        if ! command -v sudo >/dev/null; then
+            refused="there is no sudo here"
+        elif ! sudo -v; then # asks for the password here, before the package manager's output goes to the log
+            refused="sudo did not let you in"
+        fi
+        if [[ $refused ]]; then
+            echo "They cannot be installed: $refused. As root, run" \
+                "'apt-get update && apt-get install --no-install-recommends ${missing[*]}', then this again." >&2
+            return 1
+        fi
         as_root=(sudo)
-        sudo -v # asks for the password here, before the package manager's output goes to the log
     fi
     # The package manager's own output runs to a thousand lines or more: it goes to a log, named only on failure.
     local log
