@@ -6,6 +6,7 @@
 #include "FakeBrowser.h"
 #include "actionpuzzle/LevelFile.h"
 #include "actionpuzzle/LevelSceneActionPuzzle.h"
+#include "engine/Rights.h"
 #include "engine/storage/PropertyList.h"
 #include "host/desktop/DesktopHost.h"
 #include "levels/LevelSource.h"
@@ -258,6 +259,20 @@ TEST(ProgramWithoutDisplayTest, SaysSoInOneLineAndFails) {
     Process program({"-i", "HOME=" + home.path().string(), programDirectory() / "zelvor"});
     EXPECT_EQ(program.exitStatus(), EXIT_FAILURE);
     EXPECT_EQ(program.output(), "Zelvor: cannot open a window: there is no display\n");
+}
+
+TEST(ProgramWithoutDisplayTest, HasTakenItsSaveFolderForThePlayerAlone) {
+    namespace fs = std::filesystem;
+    const TemporaryDirectory directory;
+    const Path dataHome = directory.path() / "data";
+    const Path folder = dataHome / "zelvor";
+    fs::create_directories(folder);
+    for (const Path& made : {dataHome, folder}) fs::permissions(made, static_cast<fs::perms>(0755));
+
+    Process program({"-i", "XDG_DATA_HOME=" + dataHome.string(), programDirectory() / "zelvor"});
+    EXPECT_EQ(program.exitStatus(), EXIT_FAILURE);
+    EXPECT_EQ(program.output(), "Zelvor: cannot open a window: there is no display\n");
+    EXPECT_EQ(engine::rightsOf(folder), "700");
 }
 
 }  // namespace
