@@ -261,18 +261,44 @@ TEST(ProgramWithoutDisplayTest, SaysSoInOneLineAndFails) {
     EXPECT_EQ(program.output(), "Zelvor: cannot open a window: there is no display\n");
 }
 
-TEST(ProgramWithoutDisplayTest, HasTakenItsSaveFolderForThePlayerAlone) {
+/// The words that start `zelvor` with no settings but these, under a password database of the test's own, in
+/// which its user's entry names `home` as its home.
+Process::Words withUsersHome(const Path& home, std::vector<std::string> variables) {
+    const Path passwd = home.parent_path() / "passwd";
+    const Path group = home.parent_path() / "group";
+    const std::string user = std::to_string(getuid());
+    const std::string usersGroup = std::to_string(getgid());
+    engine::writeFile(passwd,
+                      "player:x:" + user + ":" + usersGroup + ":Player:" + home.string() + ":/bin/sh\n");
+    engine::writeFile(group, "player:x:" + usersGroup + ":\n");
+    // For the sanitizers, whose library asks to be loaded first: the wrapper works as well before it.
+    Process::Words words{"-i", std::string("LD_PRELOAD=") + ZELVOR_NSS_WRAPPER,
+                         "NSS_WRAPPER_PASSWD=" + passwd.string(), "NSS_WRAPPER_GROUP=" + group.string(),
+                         "ASAN_OPTIONS=verify_asan_link_order=0"};
+    std::ranges::move(variables, back_inserter(words));
+    words.push_back(programDirectory() / "zelvor");
+    return words;
+}
+
+TEST(ProgramWithoutDisplayTest, HasTakenItsSaveFolderInTheDataHomeOrElseTheUsersHomeForThePlayerAlone) {
     namespace fs = std::filesystem;
     const TemporaryDirectory directory;
+    const Path usersHome = directory.path() / "home";
     const Path dataHome = directory.path() / "data";
-    const Path folder = dataHome / "zelvor";
-    fs::create_directories(folder);
-    for (const Path& made : {dataHome, folder}) fs::permissions(made, static_cast<fs::perms>(0755));
-
-    Process program({"-i", "XDG_DATA_HOME=" + dataHome.string(), programDirectory() / "zelvor"});
-    EXPECT_EQ(program.exitStatus(), EXIT_FAILURE);
-    EXPECT_EQ(program.output(), "Zelvor: cannot open a window: there is no display\n");
-    EXPECT_EQ(engine::rightsOf(folder), "700");
+    for (const Path& found : {usersHome, dataHome, dataHome / "zelvor"}) {
+        fs::create_directories(found);
+        fs::permissions(found, static_cast<fs::perms>(0755));
+    }
+    const std::pair<std::vector<std::string>, Path> cases[] = {
+        {{"XDG_DATA_HOME=" + dataHome.string()}, dataHome / "zelvor"},
+        {{}, usersHome / ".local/share/zelvor"},  // nor HOME, in either
+    };
+    for (const auto& [variables, folder] : cases) {
+        Process program(withUsersHome(usersHome, variables));
+        EXPECT_EQ(program.exitStatus(), EXIT_FAILURE);
+        EXPECT_EQ(program.output(), "Zelvor: cannot open a window: there is no display\n");
+        EXPECT_EQ(engine::rightsOf(folder), "700") << folder;
+    }
 }
 
 }  // namespace

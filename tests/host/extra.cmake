@@ -20,3 +20,7 @@ if(X11_FOUND)
     target_link_libraries(${program} PRIVATE PkgConfig::X11)
     target_compile_definitions(${program} PRIVATE ZELVOR_X11)
 endif()
+
+# The save folder's test gives the game a password database of its own.
+find_library(NSS_WRAPPER nss_wrapper REQUIRED)
+target_compile_definitions(${program} PRIVATE ZELVOR_NSS_WRAPPER="${NSS_WRAPPER}")
