@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdint>
 #include <fstream>
 #include <string_view>
@@ -34,6 +36,15 @@ bool ignores(const Process& process, int signal) {
         return (mask >> (signal - 1)) & 1;
     }
     return false;
+}
+
+/// The same words, for a program on which the rights of files hold as they do for a player, even if it is
+/// root's.
+Process::Words keepingToFileRights(Process::Words words) {
+    if (geteuid() != 0) return words;
+    const std::string overrides = "-dac_override,-dac_read_search";
+    words.insert(words.end() - 1, {ZELVOR_SETPRIV, "--inh-caps=" + overrides, "--bounding-set=" + overrides});
+    return words;
 }
 
 /// The real `zelvor` on a virtual desktop. The fixture's own game is its twin: it gets the same taps, and so
@@ -198,6 +209,25 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameSavesIsTurnedAwayUntilTheFirstEndsHoweve
     program->terminate();
     expectCleanExit();
     EXPECT_EQ(programSetting(setting::kModeStarts), 2);
+}
+
+TEST_F(ProgramTest, ACopyThatCannotLockItsSavesPlaysOnAndSavesNothing) {
+    namespace fs = std::filesystem;
+    const Path folder = programSaveDirectory();
+    // Its files could be written, but the folder cannot be opened to be locked.
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+    program.emplace(keepingToFileRights(programWords()));
+    awaitTwin(kWholeScreen);
+    click(at::kPuzzleMode);
+    awaitTwin(kWholeScreen);
+    program->terminate();
+
+    EXPECT_EQ(program->exitStatus(), 0);
+    EXPECT_EQ(program->output(), "Cannot lock the saves in " + folder.string() +
+                                     ": Permission denied; the game plays on, and nothing is saved\n");
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST_F(ProgramTest, AResizedWindowKeepsItsShapeClicksLandRightAndEscapeIsTheBackKey) {

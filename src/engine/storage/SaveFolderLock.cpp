@@ -42,13 +42,13 @@ void sayNothingIsSaved(const Path& directory, int error) {
 
 }  // namespace
 
-SaveFolderLock::SaveFolderLock(const Path& directory, Folder folder) {
-    makeForThePlayer(directory);
+SaveFolderLock::SaveFolderLock(Path directory, Folder folder) : directory_(std::move(directory)) {
+    makeForThePlayer(directory_);
     // Only a directory is opened, so nothing that stands at the path can make the open wait. Not inherited by
     // a browser that the game starts, which could outlive it.
-    descriptor_ = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    descriptor_ = open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor_ < 0) {
-        sayNothingIsSaved(directory, errno);
+        sayNothingIsSaved(directory_, errno);
         return;
     }
     // Before the lock, which someone else may be holding.
@@ -58,9 +58,9 @@ SaveFolderLock::SaveFolderLock(const Path& directory, Folder folder) {
     close(descriptor_);
     descriptor_ = -1;
     if (error == EWOULDBLOCK) {
-        throw SavesInUse("the saves in " + directory.string() + " are in use by another copy of the game");
+        throw SavesInUse("the saves in " + directory_.string() + " are in use by another copy of the game");
     }
-    sayNothingIsSaved(directory, error);
+    sayNothingIsSaved(directory_, error);
 }
 
 SaveFolderLock::~SaveFolderLock() {

@@ -24,14 +24,16 @@ public:
     /// Makes the folder, and whatever is missing above it, for the player alone. Throws `SavesInUse` while
     /// another process holds the folder. Where no lock can be had at all, as on a folder that cannot be made
     /// or opened, it says so in a line and holds nothing: the game then plays on without saving.
-    explicit SaveFolderLock(const Path& directory, Folder folder = Folder::Named);
+    explicit SaveFolderLock(Path directory, Folder folder = Folder::Named);
     SaveFolderLock(const SaveFolderLock&) = delete;
     SaveFolderLock& operator=(const SaveFolderLock&) = delete;
     ~SaveFolderLock();
 
+    const Path& directory() const { return directory_; }
     bool isHeld() const { return descriptor_ >= 0; }
 
 private:
+    Path directory_;
     int descriptor_;
 };
 
