@@ -16,6 +16,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/sdl/Audio.h"
 #include "engine/storage/Resources.h"
+#include "engine/storage/SaveFolderLock.h"
 #include "engine/storage/Settings.h"
 
 namespace engine {
@@ -33,6 +34,12 @@ struct EngineOptions {
     NetworkOptions network{};
     /// False where the saves are only read, as when another copy of the game might be writing them.
     bool writesSaves = true;
+
+    /// Keeps the saves in the folder that `lock` was taken on, and writes them only if it holds the folder.
+    void keepSavesIn(const SaveFolderLock& lock) {
+        saveDirectory = lock.directory();
+        writesSaves = lock.isHeld();
+    }
 };
 
 /// Owns every service and moves time on. The host makes one; everyone else reaches the services through

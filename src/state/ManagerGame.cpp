@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/Settings.h"
 #include "state/SettingKeys.h"
@@ -28,19 +30,24 @@ struct StarFile {
         return stars;
     }
 
-    void save(std::vector<int> starsOfAllLevels, int changedLevel, int stars) const {
+    bool save(std::vector<int> starsOfAllLevels, int changedLevel, int stars) const {
         starsOfAllLevels.resize(static_cast<std::size_t>(levelCount));
         ValueMap file;
         for (int level = 0; const int saved : starsOfAllLevels) {
             file[keyOf(level)] = level == changedLevel ? stars : saved;
             ++level;
         }
-        saveFiles().write(name, file);
+        return saveFiles().write(name, file);
     }
 
-    void reset() const {
-        const bool holdsStars = std::ranges::max(loadAll()) > 0;
-        if (!holdsStars || saveFiles().backUp(name)) save({}, 0, 0);
+    /// Clears every level. Returns the copy of the stars that it held, where they were copied and cleared.
+    std::optional<Path> reset() const {
+        if (std::ranges::max(loadAll()) == 0) {
+            save({}, 0, 0);
+            return std::nullopt;
+        }
+        auto copy = saveFiles().backUp(name);
+        return copy && save({}, 0, 0) ? copy : std::nullopt;
     }
 };
 
@@ -68,8 +75,16 @@ void ManagerGame::enterLevelScreen() {
 }
 
 void ManagerGame::resetCountStarAllLevel() {
-    kPuzzleStars.reset();
-    kActionPuzzleStars.reset();
+    std::string copies;
+    for (const StarFile& file : {kPuzzleStars, kActionPuzzleStars}) {
+        if (const auto copy = file.reset()) copies += (copies.empty() ? "" : " and ") + copy->string();
+    }
+    // Else every star would be gone without a word.
+    if (!copies.empty()) {
+        engine::logError(std::string(Settings::kFileName) +
+                         " records no earlier run, so the stars start afresh; the old ones are kept in " +
+                         copies);
+    }
     settings().setInt(setting::kFurthestPuzzleLevel, 0);
     settings().flush();
 }

@@ -36,7 +36,8 @@ public:
     /// What both level screens do to the pacing of advertisements.
     static void enterLevelScreen();
 
-    /// The first-run reset. A file that holds any star is first copied beside itself.
+    /// The first-run reset. A file that holds any star is first copied beside itself, and a line names the
+    /// copies.
     static void resetCountStarAllLevel();
     /// Where the settings were lost but the stars were not: opens the puzzle level after the furthest one
     /// with stars, as winning it did, and leaves the flush to the caller. The action-puzzle map reads its

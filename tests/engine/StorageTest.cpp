@@ -4,10 +4,13 @@
 #include <array>
 #include <csignal>
 #include <limits>
+#include <map>
 
 #include "EngineTest.h"
 #include "PermissionsHold.h"
+#include "Rights.h"
 #include "engine/storage/PropertyList.h"
+#include "engine/storage/SaveFolderLock.h"
 
 namespace engine {
 namespace {
@@ -220,6 +223,47 @@ TEST_F(SaveTest, WithNoFolderNothingIsReadOrWrittenAnywhere) {
     EXPECT_FALSE(exists(Path("Stars")));
     EXPECT_EQ(readFile(Settings::kFileName), formatPropertyList(kEveryType));
     std::filesystem::current_path(started);
+}
+
+TEST(SaveFolderLockTest, MakesWhatIsMissingForThePlayerAloneAndTakesOthersOffTheGamesOwnFolder) {
+    namespace fs = std::filesystem;
+    using Folder = SaveFolderLock::Folder;
+    /// Folders under the test's own, and their rights in octal.
+    using Rights = std::map<std::string, std::string>;
+    struct Case {
+        const char* what;
+        Folder folder;
+        Rights found;
+        Rights after;
+    };
+    const Case cases[] = {
+        {"made",
+         Folder::TheGamesOwn,
+         {{".", "755"}},
+         {{".", "755"}, {"data", "700"}, {"data/zelvor", "700"}}},
+        {"made and named",
+         Folder::Named,
+         {{".", "755"}},
+         {{".", "755"}, {"data", "700"}, {"data/zelvor", "700"}}},
+        {"open",
+         Folder::TheGamesOwn,
+         {{"data", "755"}, {"data/zelvor", "775"}},
+         {{"data", "755"}, {"data/zelvor", "700"}}},
+        {"open and unwritable", Folder::TheGamesOwn, {{"data/zelvor", "555"}}, {{"data/zelvor", "500"}}},
+        {"open and named", Folder::Named, {{"data/zelvor", "775"}}, {{"data/zelvor", "775"}}},
+    };
+    for (const Case& at : cases) {
+        const zelvor::TemporaryDirectory directory;
+        for (const auto& [folder, rights] : at.found) {
+            fs::create_directories(directory.path() / folder);
+            fs::permissions(directory.path() / folder, static_cast<fs::perms>(std::stoi(rights, nullptr, 8)));
+        }
+        const SaveFolderLock lock(directory.path() / "data/zelvor", at.folder);
+        EXPECT_TRUE(lock.isHeld()) << at.what;
+        Rights after;
+        for (const auto& [folder, rights] : at.after) after[folder] = rightsOf(directory.path() / folder);
+        EXPECT_EQ(after, at.after) << at.what;
+    }
 }
 
 // Resources

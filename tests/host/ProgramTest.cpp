@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdint>
 #include <fstream>
 #include <string_view>
@@ -6,6 +8,7 @@
 #include "FakeBrowser.h"
 #include "actionpuzzle/LevelFile.h"
 #include "actionpuzzle/LevelSceneActionPuzzle.h"
+#include "engine/Rights.h"
 #include "engine/storage/PropertyList.h"
 #include "host/desktop/DesktopHost.h"
 #include "levels/LevelSource.h"
@@ -37,6 +40,15 @@ bool ignores(const Path& status, int signal) {
 
 Path statusOf(const Process& process) {
     return "/proc/" + std::to_string(process.id()) + "/status";
+}
+
+/// The same words, for a program on which the rights of files hold as they do for a player, even if it is
+/// root's.
+Process::Words keepingToFileRights(Process::Words words) {
+    if (geteuid() != 0) return words;
+    const std::string overrides = "-dac_override,-dac_read_search";
+    words.insert(words.end() - 1, {ZELVOR_SETPRIV, "--inh-caps=" + overrides, "--bounding-set=" + overrides});
+    return words;
 }
 
 /// The real `zelvor` on a virtual desktop. The fixture's own game is its twin: it gets the same taps, and so
@@ -203,6 +215,25 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameSavesIsTurnedAwayUntilTheFirstEndsHoweve
     EXPECT_EQ(programSetting(setting::kModeStarts), 2);
 }
 
+TEST_F(ProgramTest, ACopyThatCannotLockItsSavesPlaysOnAndSavesNothing) {
+    namespace fs = std::filesystem;
+    const Path folder = programSaveDirectory();
+    // Its files could be written, but the folder cannot be opened to be locked.
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+    program.emplace(keepingToFileRights(programWords()));
+    awaitTwin(kWholeScreen);
+    click(at::kPuzzleMode);
+    awaitTwin(kWholeScreen);
+    program->terminate();
+
+    EXPECT_EQ(program->exitStatus(), 0);
+    EXPECT_EQ(program->output(), "Cannot lock the saves in " + folder.string() +
+                                     ": Permission denied; the game plays on, and nothing is saved\n");
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
 TEST_F(ProgramTest, AResizedWindowKeepsItsShapeClicksLandRightAndEscapeIsTheBackKey) {
     startProgram();
     // Wider than it is tall: the game would be squashed. Only the height was changed, so that is kept.
@@ -265,6 +296,46 @@ TEST(ProgramWithoutDisplayTest, SaysSoInOneLineAndFails) {
     Process program({"-i", "HOME=" + home.path().string(), programDirectory() / "zelvor"});
     EXPECT_EQ(program.exitStatus(), EXIT_FAILURE);
     EXPECT_EQ(program.output(), "Zelvor: cannot open a window: there is no display\n");
+}
+
+/// The words that start `zelvor` with no settings but these, under a password database of the test's own, in
+/// which its user's entry names `home` as its home.
+Process::Words withUsersHome(const Path& home, std::vector<std::string> variables) {
+    const Path passwd = home.parent_path() / "passwd";
+    const Path group = home.parent_path() / "group";
+    const std::string user = std::to_string(getuid());
+    const std::string usersGroup = std::to_string(getgid());
+    engine::writeFile(passwd,
+                      "player:x:" + user + ":" + usersGroup + ":Player:" + home.string() + ":/bin/sh\n");
+    engine::writeFile(group, "player:x:" + usersGroup + ":\n");
+    // For the sanitizers, whose library asks to be loaded first: the wrapper works as well before it.
+    Process::Words words{"-i", std::string("LD_PRELOAD=") + ZELVOR_NSS_WRAPPER,
+                         "NSS_WRAPPER_PASSWD=" + passwd.string(), "NSS_WRAPPER_GROUP=" + group.string(),
+                         "ASAN_OPTIONS=verify_asan_link_order=0"};
+    std::ranges::move(variables, back_inserter(words));
+    words.push_back(programDirectory() / "zelvor");
+    return words;
+}
+
+TEST(ProgramWithoutDisplayTest, HasTakenItsSaveFolderInTheDataHomeOrElseTheUsersHomeForThePlayerAlone) {
+    namespace fs = std::filesystem;
+    const TemporaryDirectory directory;
+    const Path usersHome = directory.path() / "home";
+    const Path dataHome = directory.path() / "data";
+    for (const Path& found : {usersHome, dataHome, dataHome / "zelvor"}) {
+        fs::create_directories(found);
+        fs::permissions(found, static_cast<fs::perms>(0755));
+    }
+    const std::pair<std::vector<std::string>, Path> cases[] = {
+        {{"XDG_DATA_HOME=" + dataHome.string()}, dataHome / "zelvor"},
+        {{}, usersHome / ".local/share/zelvor"},  // nor HOME, in either
+    };
+    for (const auto& [variables, folder] : cases) {
+        Process program(withUsersHome(usersHome, variables));
+        EXPECT_EQ(program.exitStatus(), EXIT_FAILURE);
+        EXPECT_EQ(program.output(), "Zelvor: cannot open a window: there is no display\n");
+        EXPECT_EQ(engine::rightsOf(folder), "700") << folder;
+    }
 }
 
 }  // namespace

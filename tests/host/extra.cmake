@@ -20,3 +20,9 @@ if(X11_FOUND)
     target_link_libraries(${program} PRIVATE PkgConfig::X11)
     target_compile_definitions(${program} PRIVATE ZELVOR_X11)
 endif()
+
+# The save folder's tests give the game a password database of its own, and keep root's to the rights of files.
+find_library(NSS_WRAPPER nss_wrapper REQUIRED)
+find_program(SETPRIV setpriv REQUIRED)
+target_compile_definitions(${program} PRIVATE
+    ZELVOR_NSS_WRAPPER="${NSS_WRAPPER}" ZELVOR_SETPRIV="${SETPRIV}")

@@ -38,6 +38,12 @@ const StarFile kFiles[] = {
      ManagerGame::saveCountStarActionPuzzleWithLevel},
 };
 
+/// What a first run says when it has copied stars aside.
+std::string firstRunLine(const std::string& copies) {
+    return "Settings.plist records no earlier run, so the stars start afresh; the old ones are kept in " +
+           copies;
+}
+
 class StarFilesTest : public GameTest, public testing::WithParamInterface<StarFile> {
 protected:
     void restartWithSettings(const std::string& bytes) {
@@ -91,6 +97,8 @@ TEST_P(StarFilesTest, TheFirstRunResetKeepsEveryFileWithAStarBesideIt) {
     EXPECT_TRUE(holds(".bak", {{7, 3}}));
     EXPECT_TRUE(holds(".bak.2", {{8, 1}}));
     EXPECT_FALSE(exists(savePath(file.name + ".bak.3"))) << "a file without stars is not worth keeping";
+    EXPECT_THAT(takeErrors(), ElementsAre(firstRunLine(savePath(file.name + ".bak").string()),
+                                          firstRunLine(savePath(file.name + ".bak.2").string())));
 }
 
 TEST_P(StarFilesTest, DamagedSettingsAreNoFirstRunAndKeepTheStars) {
@@ -113,6 +121,7 @@ TEST_P(StarFilesTest, AKeptFileCanBeCopiedBack) {
     std::filesystem::rename(savePath(file.name + ".bak"), savePath(file.name));
     launch();
     EXPECT_EQ(file.load(7), 3);
+    EXPECT_THAT(takeErrors(), ElementsAre(firstRunLine(savePath(file.name + ".bak").string())));
 }
 
 using ManagerGameTest = GameTest;
@@ -125,6 +134,16 @@ TEST_F(ManagerGameTest, TheFirstRunLocksTheLevelsMarksItselfAndLeavesOtherSettin
 
     EXPECT_EQ(saveFiles().read(Settings::kFileName),
               (ValueMap{{"IsStartInitialGame", 12}, {"CurrentLevelPlay", 0}, {"SaveHeightScore", 70}}));
+}
+
+TEST_F(ManagerGameTest, AFirstRunNamesTheCopiesOfBothStarFilesInOneLine) {
+    for (const StarFile& file : kFiles) file.saveOne(2, 1);
+    shutDown();
+    std::filesystem::remove(savePath(Settings::kFileName));
+    launch();
+
+    EXPECT_THAT(takeErrors(), ElementsAre(firstRunLine(savePath(kFiles[0].name + ".bak").string() + " and " +
+                                                       savePath(kFiles[1].name + ".bak").string())));
 }
 
 TEST_F(ManagerGameTest, DamagedSettingsOpenThePuzzleLevelAfterTheFurthestWithStarsAndStartAfreshOtherwise) {

@@ -54,13 +54,13 @@ Path linkResources(const Path& directory) {
 }
 
 EngineOptions Harness::hostOptions(const Options& options) {
-    EngineOptions host{options.resourceDirectory, options.dataDirectory};
+    EngineOptions host{options.resourceDirectory, std::nullopt};
+    host.keepSavesIn(saveLock_);
     host.hostEntry = [this](const std::string& text) { sent_.push_back(text); };
     host.opensLink = options.opensLink;
     host.audio.useDevice = false;
     host.audio.onEffect = [this](const std::string& file) { sounds_.push_back(file); };
     host.network = options.network;
-    host.writesSaves = saveLock_.isHeld();
     return host;
 }
 

@@ -70,12 +70,15 @@ bool SaveFiles::write(const std::string& name, const ValueMap& root) const {
     return succeeded(path, error);
 }
 
-bool SaveFiles::backUp(const std::string& name) const {
-    if (!saves()) return false;
+std::optional<Path> SaveFiles::backUp(const std::string& name) const {
+    if (!saves()) return std::nullopt;
     const Path path = *directory_ / name;
     const Path copy = freeNameBeside(path, ".bak");
     const auto bytes = readFile(path);
-    return succeeded(copy, bytes ? replaceFile(copy, *bytes) : std::make_error_code(std::errc::io_error));
+    if (!succeeded(copy, bytes ? replaceFile(copy, *bytes) : std::make_error_code(std::errc::io_error))) {
+        return std::nullopt;
+    }
+    return copy;
 }
 
 }  // namespace engine

@@ -35,8 +35,9 @@ public:
     /// left as it is. False, and silent, where nothing is saved.
     bool write(const std::string& name, const ValueMap& root) const;
 
-    /// Copies the file to NAME.bak.
-    bool backUp(const std::string& name) const;
+    /// Copies the file to NAME.bak, or the first of NAME.bak.2, NAME.bak.3 and so on that is free, and
+    /// returns the copy. Nothing where nothing is saved, or the copy fails.
+    std::optional<Path> backUp(const std::string& name) const;
 
 private:
     bool saves() const { return directory_ && writes_; }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,28 @@
 namespace engine {
 namespace {
 
+constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
+
+/// Makes the folder and whatever is missing above it for the player alone, as the XDG base directory rules
+/// ask. A folder that is already there keeps its rights; where none can be made, the open says why.
+void makeForThePlayer(const Path& directory) {
+    const Path above = directory.parent_path();
+    std::error_code ignored;
+    if (!above.empty() && above != directory && !std::filesystem::exists(above, ignored)) {
+        makeForThePlayer(above);
+    }
+    mkdir(directory.c_str(), S_IRWXU);
+}
+
+/// Anyone else who may open the folder can read the saves, and can hold the lock to keep the player's game
+/// out. Only the rights of others are taken away.
+void narrowToThePlayer(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && (status.st_mode & kOthers) != 0) {
+        fchmod(descriptor, status.st_mode & ALLPERMS & ~kOthers);
+    }
+}
+
 void sayNothingIsSaved(const Path& directory, int error) {
     logError("Cannot lock the saves in " + directory.string() + ": " +
              std::generic_category().message(error) + "; the game plays on, and nothing is saved");
@@ -19,24 +42,25 @@ void sayNothingIsSaved(const Path& directory, int error) {
 
 }  // namespace
 
-SaveFolderLock::SaveFolderLock(const Path& directory) {
-    std::error_code ignored;
-    std::filesystem::create_directories(directory, ignored);
+SaveFolderLock::SaveFolderLock(Path directory, Folder folder) : directory_(std::move(directory)) {
+    makeForThePlayer(directory_);
     // Only a directory is opened, so nothing that stands at the path can make the open wait. Not inherited by
     // a browser that the game starts, which could outlive it.
-    descriptor_ = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    descriptor_ = open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor_ < 0) {
-        sayNothingIsSaved(directory, errno);
+        sayNothingIsSaved(directory_, errno);
         return;
     }
+    // Before the lock, which someone else may be holding.
+    if (folder == Folder::TheGamesOwn) narrowToThePlayer(descriptor_);
     if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
     const int error = errno;
     close(descriptor_);
     descriptor_ = -1;
     if (error == EWOULDBLOCK) {
-        throw SavesInUse("the saves in " + directory.string() + " are in use by another copy of the game");
+        throw SavesInUse("the saves in " + directory_.string() + " are in use by another copy of the game");
     }
-    sayNothingIsSaved(directory, error);
+    sayNothingIsSaved(directory_, error);
 }
 
 SaveFolderLock::~SaveFolderLock() {

@@ -17,17 +17,23 @@ public:
 /// go of it when the process ends, however it ends.
 class SaveFolderLock {
 public:
-    /// Throws `SavesInUse` while another process holds the folder. Where no lock can be had at all, as on a
-    /// folder that cannot be made or opened, it says so in a line and holds nothing: the game then plays on
-    /// without saving.
-    explicit SaveFolderLock(const Path& directory);
+    /// Whose the folder is. The game's own is the player's alone, and loses any rights that others have on
+    /// it; one that the player names, as with `zelvor-drive --data-dir`, keeps the rights that it has.
+    enum class Folder { Named, TheGamesOwn };
+
+    /// Makes the folder, and whatever is missing above it, for the player alone. Throws `SavesInUse` while
+    /// another process holds the folder. Where no lock can be had at all, as on a folder that cannot be made
+    /// or opened, it says so in a line and holds nothing: the game then plays on without saving.
+    explicit SaveFolderLock(Path directory, Folder folder = Folder::Named);
     SaveFolderLock(const SaveFolderLock&) = delete;
     SaveFolderLock& operator=(const SaveFolderLock&) = delete;
     ~SaveFolderLock();
 
+    const Path& directory() const { return directory_; }
     bool isHeld() const { return descriptor_ >= 0; }
 
 private:
+    Path directory_;
     int descriptor_;
 };
 

@@ -62,11 +62,11 @@ private:
 void play() {
     const std::optional<Path> saves = saveFolder();
     std::optional<SaveFolderLock> lock;
-    if (saves) lock.emplace(*saves);
+    if (saves) lock.emplace(*saves, SaveFolderLock::Folder::TheGamesOwn);
     initialiseGame();
     const DesktopHost host(environmentOr("ZELVOR_STORE_URL", ZELVOR_STORE_URL), Dialog::ask);
-    EngineOptions options{resourceDirectory(), saves, host, DesktopHost::opensLink};
-    options.writesSaves = lock && lock->isHeld();
+    EngineOptions options{resourceDirectory(), std::nullopt, host, DesktopHost::opensLink};
+    if (lock) options.keepSavesIn(*lock);
     Engine engine(std::move(options));
     const EndingLikeClosing ending;
     engine.launch();
