@@ -1,0 +1,44 @@
+#include <sys/wait.h>
+
+#include "support/GameTest.h"
+
+namespace zelvor {
+namespace {
+
+using testing::FieldsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string errors;
+};
+
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+    *out << "status " << outcome.status << ", out " << testing::PrintToString(outcome.out) << ", errors "
+         << testing::PrintToString(outcome.errors);
+}
+
+Outcome runBot(const std::string& arguments) {
+    const TemporaryDirectory directory;
+    const auto captured = [&](const char* name) { return readFile(directory.path() / name).value(); };
+    const std::string command = (programDirectory() / "zelvor-bot").string() + ' ' + arguments + " >" +
+                                (directory.path() / "out").string() + " 2>" +
+                                (directory.path() / "errors").string();
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, captured("out"), captured("errors")};
+}
+
+TEST(BotCommand, HelpPrintsTheUsageAndSucceeds) {
+    EXPECT_THAT(runBot("--help"), FieldsAre(0, StartsWith("usage:\n  zelvor-bot rate "), IsEmpty()));
+}
+
+TEST(BotCommand, ABadCommandFailsWithTheUsage) {
+    for (const char* arguments : {"", "--help now", "rate action 1", "shots"}) {
+        EXPECT_THAT(runBot(arguments), FieldsAre(1, IsEmpty(), StartsWith("zelvor-bot: usage:\n"))) << arguments;
+    }
+}
+
+}  // namespace
+}  // namespace zelvor
