@@ -1,5 +1,7 @@
 #include <sys/wait.h>
 
+#include <filesystem>
+
 #include "support/GameTest.h"
 
 namespace zelvor {
@@ -36,7 +38,22 @@ TEST(BotCommand, HelpPrintsTheUsageAndSucceeds) {
 
 TEST(BotCommand, ABadCommandFailsWithTheUsage) {
     for (const char* arguments : {"", "--help now", "rate action 1", "shots"}) {
-        EXPECT_THAT(runBot(arguments), FieldsAre(1, IsEmpty(), StartsWith("zelvor-bot: usage:\n"))) << arguments;
+        EXPECT_THAT(runBot(arguments), FieldsAre(1, IsEmpty(), StartsWith("zelvor-bot: usage:\n")))
+            << arguments;
+    }
+}
+
+/// The counts in the sources are what the bot makes of the levels as they play now, so a change to a rule
+/// that moves them cannot pass unnoticed. It takes the bot some four minutes of processor time.
+TEST(BotCommand, ShotsLeavesTheShippedCountsAsTheyAre) {
+    const Path sources = ZELVOR_SOURCE_DIR "/content/levels";
+    const TemporaryDirectory directory;
+    const Path tuned = directory.path() / "levels";
+    std::filesystem::copy(sources, tuned);
+    ASSERT_THAT(runBot("shots " + tuned.string()), FieldsAre(0, IsEmpty(), IsEmpty()));
+    for (const auto& page : std::filesystem::directory_iterator(sources)) {
+        SCOPED_TRACE(page.path().filename());
+        EXPECT_EQ(readFile(tuned / page.path().filename()).value(), readFile(page.path()).value());
     }
 }
 
