@@ -44,8 +44,12 @@ TEST(BotCommand, ABadCommandFailsWithTheUsage) {
 }
 
 /// The counts in the sources are what the bot makes of the levels as they play now, so a change to a rule
-/// that moves them cannot pass unnoticed. It takes the bot some four minutes of processor time.
+/// that moves them cannot pass unnoticed. It takes the bot some four minutes of processor time, and many
+/// times that under the sanitizers, where it would play the same deals as without them.
 TEST(BotCommand, ShotsLeavesTheShippedCountsAsTheyAre) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the build without the sanitizers tunes the levels";
+#endif
     const Path sources = ZELVOR_SOURCE_DIR "/content/levels";
     const TemporaryDirectory directory;
     const Path tuned = directory.path() / "levels";
