@@ -37,7 +37,9 @@ void run(const std::vector<std::string>& words) {
     const auto is = [&](const char* command, std::size_t arguments) {
         return words.size() == arguments + 1 && words[0] == command;
     };
-    if (is("rate", 3)) {
+    if (is("--help", 0)) {
+        std::cout << kUsage << '\n';
+    } else if (is("rate", 3)) {
         const Campaign campaign = readCampaign(words[1]);
         std::cout << rateLevels(campaign, readLevel(campaign, words[2]), readLevel(campaign, words[3]));
     } else if (is("script", 2)) {
