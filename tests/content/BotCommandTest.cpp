@@ -22,11 +22,11 @@ void PrintTo(const Outcome& outcome, std::ostream* out) {
          << testing::PrintToString(outcome.errors);
 }
 
-Outcome runBot(const std::string& arguments) {
+Outcome runBot(const std::string& arguments, const std::string& runner = "") {
     const TemporaryDirectory directory;
     const auto captured = [&](const char* name) { return readFile(directory.path() / name).value(); };
-    const std::string command = (programDirectory() / "zelvor-bot").string() + ' ' + arguments + " >" +
-                                (directory.path() / "out").string() + " 2>" +
+    const std::string command = runner + (programDirectory() / "zelvor-bot").string() + ' ' + arguments +
+                                " >" + (directory.path() / "out").string() + " 2>" +
                                 (directory.path() / "errors").string();
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, captured("out"), captured("errors")};
@@ -54,7 +54,8 @@ TEST(BotCommand, ShotsLeavesTheShippedCountsAsTheyAre) {
     const TemporaryDirectory directory;
     const Path tuned = directory.path() / "levels";
     std::filesystem::copy(sources, tuned);
-    ASSERT_THAT(runBot("shots " + tuned.string()), FieldsAre(0, IsEmpty(), IsEmpty()));
+    // The bot takes every processor: at the lowest priority, the tests that run beside it keep their pace.
+    ASSERT_THAT(runBot("shots " + tuned.string(), "nice -n 19 "), FieldsAre(0, IsEmpty(), IsEmpty()));
     for (const auto& page : std::filesystem::directory_iterator(sources)) {
         SCOPED_TRACE(page.path().filename());
         EXPECT_EQ(readFile(tuned / page.path().filename()).value(), readFile(page.path()).value());
