@@ -167,7 +167,6 @@ std::string readImageFile(const std::filesystem::path& path) {
 }
 
 std::optional<Image> decodeImage(std::string_view bytes) {
-    [[maybe_unused]] static const int kDecodersReady = IMG_Init(IMG_INIT_PNG);
     const auto size = measureImage(bytes);
     if (!size) return std::nullopt;
     if (isJpeg(bytes)) {
