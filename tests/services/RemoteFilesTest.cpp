@@ -26,6 +26,8 @@ constexpr Vec2 kOnPromotion{240, 635};
 constexpr Vec2 kUpdateButton{240, 370};
 constexpr Vec2 kShiftBelowPromotion{0, -104};
 constexpr const char* kSomeLink = "https://example.org";
+/// The scans of a progressive picture that the decoder works through, and no more.
+constexpr int kScanLimit = 500;
 
 /// The lower left and the upper right corner of a node's picture on the screen.
 std::pair<Vec2, Vec2> cornersOf(const Node& node) {
@@ -169,6 +171,8 @@ TEST_F(RemoteFilesTest, ABrokenOrAbsurdPictureIsNoPicture) {
         {"only a header", ok(sound.substr(0, 40))},
         {"too wide to decode", ok(blankPng(kMaxImageSide + 1, 1))},
         {"a JPEG cut short", ok(someJpeg().substr(0, someJpeg().size() / 2))},
+        {"a JPEG in as many scans as are decoded", ok(jpeg::progressive(16, kScanLimit)), true},
+        {"a JPEG in more scans than are decoded", ok(jpeg::progressive(16, kScanLimit + 1))},
     };
     for (auto& [what, bytes] : jpeg::damaged()) cases.push_back({what, ok(bytes)});
     for (const auto& [what, response, isKept] : cases) {
