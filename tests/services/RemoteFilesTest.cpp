@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "JpegDecodes.h"
 #include "NetworkTest.h"
 #include "services/DownloadLinkImageGame.h"
 #include "support/Jpegs.h"
@@ -10,9 +11,12 @@ namespace zelvor {
 namespace {
 
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
+using testing::Ne;
 using testing::Not;
 using testing::UnorderedElementsAre;
 
@@ -40,11 +44,15 @@ std::string moreGame(const std::string& members) {
 
 class RemoteFilesTest : public NetworkTest {
 protected:
-    /// Starts the game and has it hear the three text files, and then the picture if it asks for that.
+    /// Starts the game and has it hear the three text files, and then the picture if it asks for that, and
+    /// waits for its decode.
     void launchAndHear(int files = kTextFiles) {
         launchAfresh();
         hear(kTextFiles);
-        if (files > kTextFiles) hear(1);
+        if (files > kTextFiles) {
+            hear(1);
+            awaitDecode();
+        }
     }
 
     void launchAfresh() {
@@ -68,6 +76,10 @@ protected:
     std::string someJpeg() const { return readFile(options.resourceDirectory / "bg_home.jpg").value(); }
 
     static Sprite* promotion() { return DownloadLinkImageGame::getInstance()->getImageGame(); }
+    /// Until the picture that has been heard is decoded, in the background.
+    static void awaitDecode() {
+        ASSERT_TRUE(eventually([] { return !DownloadLinkImageGame::getInstance()->isDecodingImage(); }));
+    }
 
     /// Has the game hear the files, with the picture, and opens the pause panel of a play.
     void pauseWithPicture(const std::string& picture) {
@@ -80,6 +92,12 @@ protected:
 
     void pause() {
         game->tap(at::kPause);
+        game->frames(kPanelSteps);
+    }
+
+    /// Closes a pause panel that has no picture.
+    void resume() {
+        game->tap(at::kClosePopup);
         game->frames(kPanelSteps);
     }
 
@@ -179,6 +197,76 @@ TEST_F(RemoteFilesTest, ABrokenOrAbsurdPictureIsNoPicture) {
         server.serve(kPicture, response);
         launchAndHear(kTextFiles + 1);
         EXPECT_EQ(promotion() != nullptr, isKept) << what;
+    }
+}
+
+// The harness steps the game on this thread, as the frame loop would on its own.
+TEST_F(RemoteFilesTest, ThePictureIsDecodedAwayFromTheFramesThread) {
+    constexpr int kSide = 64;
+    server.serve(kSwitch, ok("true"));
+    server.serve(kPicture, ok(jpeg::squares(kSide)));
+    takeJpegDecodes();
+    launchAndHear(kTextFiles + 1);
+    ASSERT_TRUE(promotion());
+    EXPECT_THAT(takeJpegDecodes(),
+                ElementsAre(AllOf(Field(&JpegDecode::width, kSide),
+                                  Field(&JpegDecode::thread, Ne(std::this_thread::get_id())))));
+}
+
+TEST_F(RemoteFilesTest, APictureThatComesDuringAPlayIsInThePausePanelsThatOpenOnceItIsDecoded) {
+    WebServer slow;
+    writeFile(options.network.trustedCertificates, server.certificatePem() + slow.certificatePem());
+    slow.serve("/picture", ok(someJpeg()));
+    server.serve(kSwitch, ok("true"));
+    server.serve(kPicture, WebServer::redirectTo(slow.address("/picture")));
+    const struct {
+        const char* what;
+        std::function<void()> reach;
+        std::function<void()> pauseNext;
+    } moments[] = {
+        {"with the pause panel open", [this] { pause(); },
+         [this] {
+             resume();
+             pause();
+         }},
+        {"with the pause panel closed again",
+         [this] {
+             pause();
+             resume();
+         },
+         [this] { pause(); }},
+        {"after the play has been left",
+         [this] {
+             pause();
+             tapThrough(at::kPauseHome);
+         },
+         [this] {
+             game->start(Mode::Puzzle);
+             pause();
+         }},
+    };
+    int pictures = 0;
+    for (const auto& [moment, reach, pauseNext] : moments) {
+        SCOPED_TRACE(moment);
+        {
+            const auto held = slow.holdBack();
+            launchAndHear();
+            game->start(Mode::Arcade);
+            reach();
+        }
+        const GameState before = state();
+        ASSERT_TRUE(eventually([&] { return slow.visitsEnded() == pictures + 1; }));
+        ++pictures;
+        hear(0);
+        awaitDecode();
+        game->frames(kPanelSteps);
+        ASSERT_TRUE(promotion());
+        EXPECT_THAT(shown<Sprite>(), Not(Contains(promotion())));
+        EXPECT_EQ(state().scene, before.scene);
+        EXPECT_EQ(state().popups, before.popups);
+
+        pauseNext();
+        EXPECT_THAT(shown<Sprite>(), Contains(promotion()));
     }
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <ostream>
+#include <thread>
+#include <vector>
+
+namespace zelvor {
+
+/// A JPEG that the game has decoded.
+struct JpegDecode {
+    int width;
+    int height;
+    std::thread::id thread;
+};
+
+inline void PrintTo(const JpegDecode& decode, std::ostream* out) {
+    *out << "a decode of " << decode.width << " by " << decode.height << " on thread " << decode.thread;
+}
+
+/// Every JPEG decoded in this program since this was last asked, in the order in which the decodes began. The
+/// program stands between the game and the decoder's library to see them.
+std::vector<JpegDecode> takeJpegDecodes();
+
+}  // namespace zelvor
