@@ -21,4 +21,14 @@ inline void PrintTo(const JpegDecode& decode, std::ostream* out) {
 /// program stands between the game and the decoder's library to see them.
 std::vector<JpegDecode> takeJpegDecodes();
 
+/// While one lives, every JPEG decode waits before it begins; one on the thread that holds them goes on after
+/// a minute.
+class HeldJpegDecodes {
+public:
+    HeldJpegDecodes();
+    ~HeldJpegDecodes();
+    HeldJpegDecodes(const HeldJpegDecodes&) = delete;
+    HeldJpegDecodes& operator=(const HeldJpegDecodes&) = delete;
+};
+
 }  // namespace zelvor

@@ -270,6 +270,25 @@ TEST_F(RemoteFilesTest, APictureThatComesDuringAPlayIsInThePausePanelsThatOpenOn
     }
 }
 
+TEST_F(RemoteFilesTest, APausePanelThatOpensWhileThePictureIsDecodingOpensAtOnceWithoutIt) {
+    server.serve(kSwitch, ok("true"));
+    server.serve(kPicture, ok(someJpeg()));
+    {
+        const HeldJpegDecodes held;
+        launchAndHear();
+        hear(1);
+        game->start(Mode::Arcade);
+        pause();
+        EXPECT_TRUE(DownloadLinkImageGame::getInstance()->isDecodingImage());
+        EXPECT_FALSE(promotion());
+        EXPECT_THAT(state().popups, ElementsAre(kTypePopupPauseGame));
+    }
+    awaitDecode();
+    resume();
+    pause();
+    EXPECT_THAT(shown<Sprite>(), Contains(promotion()));
+}
+
 TEST_F(RemoteFilesTest, ASoundJpegIsKeptPixelForPixel) {
     constexpr int kSide = 64;
     server.serve(kSwitch, ok("true"));
