@@ -7,7 +7,7 @@ play_packages=(
     libcurl4-openssl-dev ca-certificates libjansson-dev libpugixml-dev
     libcairo2-dev librsvg2-dev libgdk-pixbuf-2.0-dev libfontconfig-dev fonts-league-spartan
 )
-test_packages=(libgtest-dev libgmock-dev libssl-dev default-jdk-headless xvfb xdotool libnss-wrapper)
+test_packages=(libgtest-dev libgmock-dev libjpeg-dev libssl-dev default-jdk-headless xvfb xdotool libnss-wrapper)
 lint_packages=(clang-format clang-tidy)
 
 install_packages() {

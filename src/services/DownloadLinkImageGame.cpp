@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/Environment.h"
+#include "engine/graphics/Decoding.h"
 #include "ui/MenuScene.h"
 
 namespace zelvor {
@@ -73,10 +74,23 @@ void DownloadLinkImageGame::onFileTxtCheckEnableDownload(const Response& respons
     if (response == kYes) initDownloadImage();
 }
 
+/// A large progressive picture can take a good part of a second to decode, which on the frame's thread would
+/// freeze the play; so it is decoded as the pictures at launch are.
 void DownloadLinkImageGame::onImageDownLoaded(const Response& response) {
-    if (!response || imageGame) return;
-    const FramePtr frame = decodeFrame(*response);
-    if (frame) imageGame = RefPtr(make<Sprite>(frame));
+    if (!response || imageGame || decodingImage.valid()) return;
+    decodingImage = decodeInBackground([bytes = *response] { return decodeImage(bytes); });
+}
+
+Sprite* DownloadLinkImageGame::getImageGame() {
+    if (decodingImage.valid() && !isDecodingImage()) {
+        if (const auto image = decodingImage.get()) imageGame = RefPtr(make<Sprite>(pictureFrame(*image)));
+    }
+    return imageGame.get();
+}
+
+bool DownloadLinkImageGame::isDecodingImage() const {
+    return decodingImage.valid() &&
+           decodingImage.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 }  // namespace zelvor

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <future>
+#include <optional>
 #include <string>
 
 #include "Common.h"
+#include "engine/graphics/Image.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Sprite.h"
 
@@ -18,8 +21,11 @@ public:
     ~DownloadLinkImageGame() override { instance = nullptr; }
 
     std::string getLinkGame() const { return linkGame; }
-    /// Always the same sprite, or null. Whoever shows it first takes it from its last parent.
-    Sprite* getImageGame() const { return imageGame.get(); }
+    /// Always the same sprite, or null until the picture has been decoded. Whoever shows it first takes it
+    /// from its last parent.
+    Sprite* getImageGame();
+    /// The picture has come, and its decode in the background has not yet ended.
+    bool isDecodingImage() const;
 
 private:
     using Response = HttpClient::Response;
@@ -40,6 +46,8 @@ private:
     static inline DownloadLinkImageGame* instance = nullptr;
 
     RefPtr<Sprite> imageGame;
+    /// The picture that has come, until `getImageGame` takes it. Closing the game waits for its decode.
+    std::future<std::optional<Image>> decodingImage;
     std::string linkGame;
     /// The update notice has come, and waits for a link that the host opens.
     bool isUpdateWaiting = false;

@@ -1,3 +1,6 @@
+#include <SDL_image.h>
+
+#include "engine/sdl/Renderer.h"
 #include "support/GameTest.h"
 #include "ui/MenuScene.h"
 
@@ -22,6 +25,10 @@ bool haveSamePixels(const Image& one, const Image& other) {
 /// What the file holds, decoded here and now.
 Image decodedFile(const std::string& name) {
     return decodeImage(readFile(resources().pathOf(name)).value()).value();
+}
+
+bool isPngDecoderReady() {
+    return (IMG_Init(0) & IMG_INIT_PNG) != 0;
 }
 
 class DecodeAheadTest : public GameTest {
@@ -54,6 +61,42 @@ TEST_F(DecodeAheadTest, APictureThatIsBrokenOrMissingIsReportedOnceAsWithoutDeco
         cache.decodeImageAhead(name);
         EXPECT_FALSE(cache.wholeImage(name)->texture);
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(name)));
+    }
+}
+
+// A background decode goes through `decodeInBackground`, which readies the image decoders before any thread
+// of its own could race to do it; and nothing else readies them, so that it is done in one place, once. None
+// of these decodes uses SDL_image, so only that readying can have readied it.
+TEST_F(DecodeAheadTest, OnlyABackgroundDecodeReadiesTheDecodersAndTheFrameCacheAndTheRendererDecodeSo) {
+    // Only a fresh process, in which nothing has readied them yet, shows who did.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* what;
+        std::function<void()> decode;
+        bool readies;
+    } decoders[] = {
+        // A JPEG, whose decode the cache waits for as it goes.
+        {"the frame cache ahead", [] { FrameCache().decodeImageAhead(MenuScene::kBackground); }, true},
+        {"the renderer",
+         [] {
+             const Image canvas = Image::blank(1, 1);
+             Renderer renderer(SDL_CreateSoftwareRenderer(canvas.surface()));
+             renderer.prefetch(frozen(Texture{"blank", [] { return std::optional(Image::blank(1, 1)); }}),
+                               Need::Soon, {1, 1});
+         },
+         true},
+        {"a decode on this thread", [] { decodedFile(MenuScene::kBackground); }, false},
+    };
+    constexpr int kReadyBefore = 2;
+    for (const auto& decoder : decoders) {
+        const auto decodeAndTell = [&decoder] {
+            if (isPngDecoderReady()) std::exit(kReadyBefore);
+            decoder.decode();
+            std::exit(isPngDecoderReady() ? EXIT_SUCCESS : EXIT_FAILURE);
+        };
+        EXPECT_EXIT(decodeAndTell(), testing::ExitedWithCode(decoder.readies ? EXIT_SUCCESS : EXIT_FAILURE),
+                    "")
+            << decoder.what;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "JpegDecodes.h"
 #include "NetworkTest.h"
 #include "services/DownloadLinkImageGame.h"
 #include "support/Jpegs.h"
@@ -10,9 +11,12 @@ namespace zelvor {
 namespace {
 
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
+using testing::Ne;
 using testing::Not;
 using testing::UnorderedElementsAre;
 
@@ -26,6 +30,8 @@ constexpr Vec2 kOnPromotion{240, 635};
 constexpr Vec2 kUpdateButton{240, 370};
 constexpr Vec2 kShiftBelowPromotion{0, -104};
 constexpr const char* kSomeLink = "https://example.org";
+/// The scans of a progressive picture that the decoder works through, and no more.
+constexpr int kScanLimit = 500;
 
 /// The lower left and the upper right corner of a node's picture on the screen.
 std::pair<Vec2, Vec2> cornersOf(const Node& node) {
@@ -38,11 +44,15 @@ std::string moreGame(const std::string& members) {
 
 class RemoteFilesTest : public NetworkTest {
 protected:
-    /// Starts the game and has it hear the three text files, and then the picture if it asks for that.
+    /// Starts the game and has it hear the three text files, and then the picture if it asks for that, and
+    /// waits for its decode.
     void launchAndHear(int files = kTextFiles) {
         launchAfresh();
         hear(kTextFiles);
-        if (files > kTextFiles) hear(1);
+        if (files > kTextFiles) {
+            hear(1);
+            awaitDecode();
+        }
     }
 
     void launchAfresh() {
@@ -66,6 +76,10 @@ protected:
     std::string someJpeg() const { return readFile(options.resourceDirectory / "bg_home.jpg").value(); }
 
     static Sprite* promotion() { return DownloadLinkImageGame::getInstance()->getImageGame(); }
+    /// Until the picture that has been heard is decoded, in the background.
+    static void awaitDecode() {
+        ASSERT_TRUE(eventually([] { return !DownloadLinkImageGame::getInstance()->isDecodingImage(); }));
+    }
 
     /// Has the game hear the files, with the picture, and opens the pause panel of a play.
     void pauseWithPicture(const std::string& picture) {
@@ -78,6 +92,12 @@ protected:
 
     void pause() {
         game->tap(at::kPause);
+        game->frames(kPanelSteps);
+    }
+
+    /// Closes a pause panel that has no picture.
+    void resume() {
+        game->tap(at::kClosePopup);
         game->frames(kPanelSteps);
     }
 
@@ -169,6 +189,8 @@ TEST_F(RemoteFilesTest, ABrokenOrAbsurdPictureIsNoPicture) {
         {"only a header", ok(sound.substr(0, 40))},
         {"too wide to decode", ok(blankPng(kMaxImageSide + 1, 1))},
         {"a JPEG cut short", ok(someJpeg().substr(0, someJpeg().size() / 2))},
+        {"a JPEG in as many scans as are decoded", ok(jpeg::progressive(16, kScanLimit)), true},
+        {"a JPEG in more scans than are decoded", ok(jpeg::progressive(16, kScanLimit + 1))},
     };
     for (auto& [what, bytes] : jpeg::damaged()) cases.push_back({what, ok(bytes)});
     for (const auto& [what, response, isKept] : cases) {
@@ -176,6 +198,95 @@ TEST_F(RemoteFilesTest, ABrokenOrAbsurdPictureIsNoPicture) {
         launchAndHear(kTextFiles + 1);
         EXPECT_EQ(promotion() != nullptr, isKept) << what;
     }
+}
+
+// The harness steps the game on this thread, as the frame loop would on its own.
+TEST_F(RemoteFilesTest, ThePictureIsDecodedAwayFromTheFramesThread) {
+    constexpr int kSide = 64;
+    server.serve(kSwitch, ok("true"));
+    server.serve(kPicture, ok(jpeg::squares(kSide)));
+    takeJpegDecodes();
+    launchAndHear(kTextFiles + 1);
+    ASSERT_TRUE(promotion());
+    EXPECT_THAT(takeJpegDecodes(),
+                ElementsAre(AllOf(Field(&JpegDecode::width, kSide),
+                                  Field(&JpegDecode::thread, Ne(std::this_thread::get_id())))));
+}
+
+TEST_F(RemoteFilesTest, APictureThatComesDuringAPlayIsInThePausePanelsThatOpenOnceItIsDecoded) {
+    WebServer slow;
+    writeFile(options.network.trustedCertificates, server.certificatePem() + slow.certificatePem());
+    slow.serve("/picture", ok(someJpeg()));
+    server.serve(kSwitch, ok("true"));
+    server.serve(kPicture, WebServer::redirectTo(slow.address("/picture")));
+    const struct {
+        const char* what;
+        std::function<void()> reach;
+        std::function<void()> pauseNext;
+    } moments[] = {
+        {"with the pause panel open", [this] { pause(); },
+         [this] {
+             resume();
+             pause();
+         }},
+        {"with the pause panel closed again",
+         [this] {
+             pause();
+             resume();
+         },
+         [this] { pause(); }},
+        {"after the play has been left",
+         [this] {
+             pause();
+             tapThrough(at::kPauseHome);
+         },
+         [this] {
+             game->start(Mode::Puzzle);
+             pause();
+         }},
+    };
+    int pictures = 0;
+    for (const auto& [moment, reach, pauseNext] : moments) {
+        SCOPED_TRACE(moment);
+        {
+            const auto held = slow.holdBack();
+            launchAndHear();
+            game->start(Mode::Arcade);
+            reach();
+        }
+        const GameState before = state();
+        ASSERT_TRUE(eventually([&] { return slow.visitsEnded() == pictures + 1; }));
+        ++pictures;
+        hear(0);
+        awaitDecode();
+        game->frames(kPanelSteps);
+        ASSERT_TRUE(promotion());
+        EXPECT_THAT(shown<Sprite>(), Not(Contains(promotion())));
+        EXPECT_EQ(state().scene, before.scene);
+        EXPECT_EQ(state().popups, before.popups);
+
+        pauseNext();
+        EXPECT_THAT(shown<Sprite>(), Contains(promotion()));
+    }
+}
+
+TEST_F(RemoteFilesTest, APausePanelThatOpensWhileThePictureIsDecodingOpensAtOnceWithoutIt) {
+    server.serve(kSwitch, ok("true"));
+    server.serve(kPicture, ok(someJpeg()));
+    {
+        const HeldJpegDecodes held;
+        launchAndHear();
+        hear(1);
+        game->start(Mode::Arcade);
+        pause();
+        EXPECT_TRUE(DownloadLinkImageGame::getInstance()->isDecodingImage());
+        EXPECT_FALSE(promotion());
+        EXPECT_THAT(state().popups, ElementsAre(kTypePopupPauseGame));
+    }
+    awaitDecode();
+    resume();
+    pause();
+    EXPECT_THAT(shown<Sprite>(), Contains(promotion()));
 }
 
 TEST_F(RemoteFilesTest, ASoundJpegIsKeptPixelForPixel) {

@@ -1,9 +1,14 @@
 #include "support/Jpegs.h"
 
+// clang-format off
+#include <cstdio>  // before the older interface, which needs it and does not include it
+#include <jpeglib.h>
+// clang-format on
 #include <turbojpeg.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 
 namespace zelvor::jpeg {
@@ -41,6 +46,25 @@ std::string noise() {
     return encode(pixels, kNoiseSide, TJSAMP_420, kNoiseQuality);
 }
 
+/// The finest steps that the encoder takes a coefficient's bits in: its top bits, and then one bit a scan.
+constexpr int kLowestBitFirst = 10;
+constexpr int kCoefficients = 64;
+
+/// Every coefficient of the one component, from the top bits down, in an order of which any start is sound.
+std::vector<jpeg_scan_info> scanScript(int scans) {
+    std::vector<jpeg_scan_info> script;
+    for (int coefficient = 0; coefficient < kCoefficients; ++coefficient) {
+        const auto scan = [&](int high, int low) {
+            script.push_back({1, {0}, coefficient, coefficient, high, low});
+        };
+        scan(0, kLowestBitFirst);
+        for (int bit = kLowestBitFirst; bit > 0; --bit) scan(bit, bit - 1);
+    }
+    if (scans < 1 || scans > std::ssize(script)) throw std::invalid_argument("no such number of scans");
+    script.resize(static_cast<std::size_t>(scans));
+    return script;
+}
+
 // Numbers of two bytes, big end first, as JPEG has them.
 int numberAt(const std::string& bytes, std::size_t at) {
     return static_cast<std::uint8_t>(bytes[at]) << 8 | static_cast<std::uint8_t>(bytes[at + 1]);
@@ -58,6 +82,38 @@ std::string squares(int side) {
         for (int x = 0; x < side; ++x) std::ranges::copy(squareAt(x, y, side), back_inserter(pixels));
     }
     return encode(pixels, side, TJSAMP_444, kBestQuality);
+}
+
+std::string progressive(int side, int scans) {
+    const std::vector<jpeg_scan_info> script = scanScript(scans);
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&encoder, &out, &size);
+    encoder.image_width = static_cast<JDIMENSION>(side);
+    encoder.image_height = static_cast<JDIMENSION>(side);
+    encoder.input_components = 1;
+    encoder.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&encoder);
+    encoder.scan_info = script.data();
+    encoder.num_scans = scans;
+    jpeg_start_compress(&encoder, TRUE);
+    // A slope from black to white, which stays small however large the picture.
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(side));
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            row[static_cast<std::size_t>(x)] = static_cast<JSAMPLE>(255 * (x + y) / (2 * side));
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&encoder, rows, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    std::free(out);
+    return bytes;
 }
 
 bool showsSquares(const engine::Image& image, int side) {

@@ -15,6 +15,11 @@ std::string squares(int side);
 /// Whether a picture shows exactly those squares, pixel for pixel.
 bool showsSquares(const engine::Image& image, int side);
 
+/// A grey picture, progressive, in exactly `scans` scans, 1 to 704: each coefficient in turn, the DC first,
+/// its top bits and then a bit a scan, so that the decoder has to work through every scan. `side` is a
+/// multiple of 8.
+std::string progressive(int side, int scans);
+
 struct Damaged {
     const char* what;
     std::string bytes;

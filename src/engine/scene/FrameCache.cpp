@@ -122,11 +122,16 @@ FramePtr FrameCache::wholeImage(const std::string& fileName) {
     return frame(fileName);
 }
 
+FramePtr pictureFrame(const Image& image) {
+    const Size size = image.size();
+    const Texture texture{
+        .name = "a decoded picture", .load = [image] { return std::optional(image); }, .isDense = false};
+    return wholeFrame(frozen(texture), size);
+}
+
 FramePtr decodeFrame(std::string_view bytes) {
-    auto image = decodeImage(bytes);
-    if (!image) return nullptr;
-    const Texture texture{.name = "a decoded picture", .load = [image] { return image; }, .isDense = false};
-    return wholeFrame(frozen(texture), image->size());
+    const auto image = decodeImage(bytes);
+    return image ? pictureFrame(*image) : nullptr;
 }
 
 }  // namespace engine

@@ -59,7 +59,9 @@ private:
 
 FrameCache& frameCache();
 
-/// A frame of a picture from outside, a point to a pixel; null if the bytes are no picture of a sane size.
+/// A frame of a picture from outside, a point to a pixel.
+FramePtr pictureFrame(const Image& image);
+/// The same from its bytes, decoded here; null if they are no picture of a sane size.
 FramePtr decodeFrame(std::string_view bytes);
 
 }  // namespace engine

@@ -17,8 +17,8 @@ using namespace std::string_view_literals;
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 /// `kFormat` byte by byte, as the JPEG decoder writes it.
 constexpr TJPF kJpegFormat = SDL_BYTEORDER == SDL_LIL_ENDIAN ? TJPF_BGRA : TJPF_ARGB;
-/// Any warning stops the decoder, so that a picture is decoded whole or not at all; and a progressive one may
-/// not have it work through a great many scans.
+/// A warning already fails the decode, once it has run to the end: this stops it at the first one instead.
+/// A progressive picture may not have it work through a great many scans.
 constexpr int kJpegFlags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
 
 using JpegDecoder = Owned<void, tjDestroy>;
@@ -167,7 +167,6 @@ std::string readImageFile(const std::filesystem::path& path) {
 }
 
 std::optional<Image> decodeImage(std::string_view bytes) {
-    [[maybe_unused]] static const int kDecodersReady = IMG_Init(IMG_INIT_PNG);
     const auto size = measureImage(bytes);
     if (!size) return std::nullopt;
     if (isJpeg(bytes)) {
