@@ -8,6 +8,7 @@ namespace zelvor {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 /// Runs Host.java in a real JVM, on saves that are one mode start short of the rate prompt.
@@ -20,14 +21,24 @@ protected:
         shutDown();
     }
 
+    std::vector<std::string> runHost() { return runJava({"Host", options.resourceDirectory, savesStem_}); }
+
     /// Every line of output but stack frames, and so every complaint of the JVM's checks.
-    std::vector<std::string> runHost() {
+    std::vector<std::string> runJava(const Process::Words& mainClassAndArguments) {
         compile();
         // The JVM has its own use for SIGSEGV, and frees little before it exits.
-        Process java({("LD_PRELOAD=" ZELVOR_JVM_PRELOAD), "ASAN_OPTIONS=handle_segv=0:detect_leaks=0",
-                      "SDL_AUDIODRIVER=dummy", "ZELVOR_REMOTE_URL=", ZELVOR_JAVA, "-Xcheck:jni",
-                      "-XX:-UsePerfData", "-Djava.library.path=" + programDirectory().string(), "-cp",
-                      directory.path(), "Host", options.resourceDirectory, savesStem_});
+        Process::Words words = {("LD_PRELOAD=" ZELVOR_JVM_PRELOAD),
+                                "ASAN_OPTIONS=handle_segv=0:detect_leaks=0",
+                                "SDL_AUDIODRIVER=dummy",
+                                "ZELVOR_REMOTE_URL=",
+                                ZELVOR_JAVA,
+                                "-Xcheck:jni",
+                                "-XX:-UsePerfData",
+                                "-Djava.library.path=" + programDirectory().string(),
+                                "-cp",
+                                directory.path()};
+        words.insert(words.end(), mainClassAndArguments.begin(), mainClassAndArguments.end());
+        Process java(words);
         EXPECT_EQ(java.exitStatus(), 0) << java.output();
 
         std::vector<std::string> lines;
@@ -46,8 +57,8 @@ private:
     void compile() {
         const Path bridgeFile = directory.path() / "Bridge.java";
         writeFile(bridgeFile, bridgeSource);
-        Process javac(
-            {ZELVOR_JAVAC, "-d", directory.path(), bridgeFile, (ZELVOR_SOURCE_DIR "/tests/host/Host.java")});
+        Process javac({ZELVOR_JAVAC, "-d", directory.path(), bridgeFile, (ZELVOR_SOURCE_DIR "/tests/host/Host.java"),
+                       (ZELVOR_SOURCE_DIR "/tests/host/Probe.java")});
         ASSERT_EQ(javac.exitStatus(), 0) << javac.output();
     }
 
@@ -74,6 +85,18 @@ TEST_F(JavaHostTest, WithoutTheReceivingMethodTheGameGoesOnUnheard) {
     EXPECT_THAT(runHost(), ElementsAre("back in the foreground"));
     launch();
     EXPECT_EQ(settings().getInt(setting::kModeStarts), 11);
+}
+
+TEST_F(JavaHostTest, AQuestionToJavaKeepsNoReferenceInTheCallThatAsksItNotEvenWhenJavaThrows) {
+    // More than the 32 references that the JVM's checks let one call keep, however few each question kept.
+    constexpr int kQuestions = 40;
+    std::vector<testing::Matcher<const std::string&>> lines = {"yes 40", "no 0"};
+    lines.insert(lines.end(), kQuestions, HasSubstr("IllegalStateException: no answer"));
+    lines.push_back("thrown, no 0");
+    // The checks at work: a call that keeps as many is told so, once.
+    lines.push_back(HasSubstr("WARNING: JNI local refs"));
+    lines.push_back("held");
+    EXPECT_THAT(runJava({"Probe", std::to_string(kQuestions)}), ElementsAreArray(lines));
 }
 
 }  // namespace

@@ -20,3 +20,8 @@ if(X11_FOUND)
     target_link_libraries(${program} PRIVATE PkgConfig::X11)
     target_compile_definitions(${program} PRIVATE ZELVOR_X11)
 endif()
+
+# Java's questions asked many times in one call, for the JVM's count of the references kept.
+add_library(zelvor-probe MODULE host/probe/JavaProbe.cpp)
+target_link_libraries(zelvor-probe PRIVATE java-calls)
+add_dependencies(${program} zelvor-probe)

@@ -1,6 +1,26 @@
 #include "host/jni/JavaCalls.h"
 
+#include <memory>
+#include <type_traits>
+
 namespace zelvor {
+namespace {
+
+/// A call's frame keeps each local reference to its end, and one call may ask many questions.
+struct LocalDeleter {
+    JNIEnv* env;
+    void operator()(jobject reference) const { env->DeleteLocalRef(reference); }
+};
+
+template <class Reference>
+using Local = std::unique_ptr<std::remove_pointer_t<Reference>, LocalDeleter>;
+
+template <class Reference>
+Local<Reference> local(JNIEnv* env, Reference reference) {
+    return Local<Reference>(reference, LocalDeleter{env});
+}
+
+}  // namespace
 
 std::string utf8Of(JNIEnv* env, jstring text) {
     if (!text) return {};
@@ -16,15 +36,15 @@ std::string utf8Of(JNIEnv* env, jstring text) {
 }
 
 jstring javaStringOf(JNIEnv* env, const std::string& utf8) {
-    jclass stringClass = env->FindClass("java/lang/String");
+    const auto stringClass = local(env, env->FindClass("java/lang/String"));
     jmethodID fromBytes =
-        stringClass ? env->GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V") : nullptr;
+        stringClass ? env->GetMethodID(stringClass.get(), "<init>", "([BLjava/lang/String;)V") : nullptr;
     const auto length = static_cast<jsize>(utf8.size());
-    jbyteArray bytes = fromBytes ? env->NewByteArray(length) : nullptr;
-    jstring charset = bytes ? env->NewStringUTF("UTF-8") : nullptr;
+    const auto bytes = local(env, fromBytes ? env->NewByteArray(length) : nullptr);
+    const auto charset = local(env, bytes ? env->NewStringUTF("UTF-8") : nullptr);
     if (!charset) return nullptr;
-    env->SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(utf8.data()));
-    return static_cast<jstring>(env->NewObject(stringClass, fromBytes, bytes, charset));
+    env->SetByteArrayRegion(bytes.get(), 0, length, reinterpret_cast<const jbyte*>(utf8.data()));
+    return static_cast<jstring>(env->NewObject(stringClass.get(), fromBytes, bytes.get(), charset.get()));
 }
 
 bool askJava(JNIEnv* env, jclass type, const char* name, const std::string& text) {
@@ -33,13 +53,12 @@ bool askJava(JNIEnv* env, jclass type, const char* name, const std::string& text
         env->ExceptionClear();
         return false;
     }
-    jstring javaText = javaStringOf(env, text);
-    const bool answer = javaText && env->CallStaticBooleanMethod(type, method, javaText) == JNI_TRUE;
+    const auto javaText = local(env, javaStringOf(env, text));
+    const bool answer = javaText && env->CallStaticBooleanMethod(type, method, javaText.get()) == JNI_TRUE;
     if (env->ExceptionCheck()) {
         env->ExceptionDescribe();  // which also clears it
         return false;
     }
-    env->DeleteLocalRef(javaText);
     return answer;
 }
 

@@ -11,7 +11,7 @@ namespace zelvor {
 std::string utf8Of(JNIEnv* env, jstring text);
 
 /// The text that Java makes of these UTF-8 bytes, NULs and all; null, with an exception pending, if it
-/// cannot.
+/// cannot. The caller deletes it.
 jstring javaStringOf(JNIEnv* env, const std::string& utf8);
 
 /// What the static method `boolean NAME(String)` of the class answers for the text. False if there is no such
