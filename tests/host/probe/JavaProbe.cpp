@@ -7,7 +7,9 @@ extern "C" {
 JNIEXPORT jint Java_Probe_ask(JNIEnv* env, jclass type, jstring text, jint times) {
     const std::string utf8 = zelvor::utf8Of(env, text);
     jint yes = 0;
-    for (jint question = 0; question < times; ++question) yes += zelvor::askJava(env, type, "opens", utf8) ? 1 : 0;
+    for (jint question = 0; question < times; ++question) {
+        if (zelvor::askJava(env, type, "opens", utf8)) ++yes;
+    }
     return yes;
 }
 
