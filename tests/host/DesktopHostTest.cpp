@@ -4,6 +4,7 @@
 #include "host/desktop/DesktopHost.h"
 #include "support/GameTest.h"
 #include "support/ScopedVariable.h"
+#include "support/WebLinks.h"
 
 namespace zelvor {
 namespace {
@@ -79,26 +80,32 @@ TEST_F(DesktopHostTest, ShowsTheBestScoreAndNoAdvertisement) {
 }
 
 TEST_F(DesktopHostTest, OpensAWebAddressTrimmedAndAsOneArgument) {
-    const std::pair<std::string, std::string> cases[] = {
+    std::vector<std::pair<std::string, std::string>> cases = {
         {" \thttps://example.org/a?b=c\r\n", "https://example.org/a?b=c"},
         {"HTTP://example.org/é", "HTTP://example.org/é"},
         {"https://example.org/$(id);`id`|'\"*", "https://example.org/$(id);`id`|'\"*"},
         {"https://user:secret@[::1]:8080", "https://user:secret@[::1]:8080"},
     };
+    for (const std::string& link : openedLinks()) cases.emplace_back(link, link);
     for (const auto& [link, opened] : cases) {
-        EXPECT_TRUE(DesktopHost::opensLink(link)) << link;
+        SCOPED_TRACE(link.substr(0, 80));
+        EXPECT_TRUE(DesktopHost::opensLink(link));
         EXPECT_THAT(dialogsFor(moreGame(link)), IsEmpty());
         EXPECT_EQ(browser.takeOpened(), opened);
     }
 }
 
 TEST_F(DesktopHostTest, RefusesAnyOtherLinkAndSaysSo) {
-    for (const std::string& link :
-         {""s, " \n"s, "https://"s, "http:///a"s, "https://user@:8080/a"s, "https://[::1"s, "\u00a0"s,
-          "example.org"s, "file:///etc/passwd"s, "javascript:alert(1)//https://a"s, "--manual"s,
-          "https://a --flag"s, "https://a\nfile:///b"s, "https://a\0b"s, "not UTF-8 \xFF"s}) {
-        EXPECT_FALSE(DesktopHost::opensLink(link)) << link;
-        EXPECT_THAT(dialogsFor(moreGame(link)), ElementsAre(HasSubstr("no web page"))) << link;
+    auto links = unopenedLinks();
+    links.insert(links.end(),
+                 {""s, " \n"s, "https://"s, "http:///a"s, "https://user@:8080/a"s, "https://[::1"s, "\u00a0"s,
+                  "example.org"s, "file:///etc/passwd"s, "javascript:alert(1)//https://a"s, "--manual"s,
+                  "https://a --flag"s, "https://a\nfile:///b"s, "https://a\0b"s, "not UTF-8 \xFF"s});
+    for (const std::string& link : links) {
+        SCOPED_TRACE(link.substr(0, 80));
+        EXPECT_FALSE(DesktopHost::opensLink(link));
+        // What the update screen's button and the pause panel's picture send.
+        EXPECT_THAT(dialogsFor(moreGame(link)), ElementsAre(HasSubstr("no web page")));
     }
 }
 

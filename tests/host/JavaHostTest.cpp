@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "Process.h"
+#include "services/WebServer.h"
 #include "state/SettingKeys.h"
 #include "support/GameTest.h"
 
@@ -8,6 +9,7 @@ namespace zelvor {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 /// Runs Host.java in a real JVM, on saves that are one mode start short of the rate prompt.
@@ -20,14 +22,23 @@ protected:
         shutDown();
     }
 
+    std::vector<std::string> runHost() { return runJava({"Host", options.resourceDirectory, savesStem_}); }
+
     /// Every line of output but stack frames, and so every complaint of the JVM's checks.
-    std::vector<std::string> runHost() {
+    std::vector<std::string> runJava(const Process::Words& mainClassAndArguments,
+                                     const std::string& preload = "",
+                                     const Process::Words& environment = {}) {
         compile();
         // The JVM has its own use for SIGSEGV, and frees little before it exits.
-        Process java({("LD_PRELOAD=" ZELVOR_JVM_PRELOAD), "ASAN_OPTIONS=handle_segv=0:detect_leaks=0",
-                      "SDL_AUDIODRIVER=dummy", "ZELVOR_REMOTE_URL=", ZELVOR_JAVA, "-Xcheck:jni",
-                      "-XX:-UsePerfData", "-Djava.library.path=" + programDirectory().string(), "-cp",
-                      directory.path(), "Host", options.resourceDirectory, savesStem_});
+        Process::Words words = {("LD_PRELOAD=" ZELVOR_JVM_PRELOAD) + preload,
+                                "ASAN_OPTIONS=handle_segv=0:detect_leaks=0", "SDL_AUDIODRIVER=dummy",
+                                "ZELVOR_REMOTE_URL="};
+        words.insert(words.end(), environment.begin(), environment.end());
+        words.insert(words.end(),
+                     {ZELVOR_JAVA, "-Xcheck:jni", "-XX:-UsePerfData",
+                      "-Djava.library.path=" + programDirectory().string(), "-cp", directory.path()});
+        words.insert(words.end(), mainClassAndArguments.begin(), mainClassAndArguments.end());
+        Process java(words);
         EXPECT_EQ(java.exitStatus(), 0) << java.output();
 
         std::vector<std::string> lines;
@@ -47,7 +58,8 @@ private:
         const Path bridgeFile = directory.path() / "Bridge.java";
         writeFile(bridgeFile, bridgeSource);
         Process javac(
-            {ZELVOR_JAVAC, "-d", directory.path(), bridgeFile, (ZELVOR_SOURCE_DIR "/tests/host/Host.java")});
+            {ZELVOR_JAVAC, "-d", directory.path(), bridgeFile, (ZELVOR_SOURCE_DIR "/tests/host/Host.java"),
+             (ZELVOR_SOURCE_DIR "/tests/host/Probe.java"), (ZELVOR_SOURCE_DIR "/tests/host/LinkHost.java")});
         ASSERT_EQ(javac.exitStatus(), 0) << javac.output();
     }
 
@@ -74,6 +86,43 @@ TEST_F(JavaHostTest, WithoutTheReceivingMethodTheGameGoesOnUnheard) {
     EXPECT_THAT(runHost(), ElementsAre("back in the foreground"));
     launch();
     EXPECT_EQ(settings().getInt(setting::kModeStarts), 11);
+}
+
+TEST_F(JavaHostTest, TheUpdateScreenComesOnlyIfTheJavaHostSaysThatItOpensTheLink) {
+    const std::string link = "https://example.org/zelvor?from=😀";
+    WebServer server;
+    server.serve("/files/LinkGame.txt", WebServer::response(200, link));
+    server.serve("/files/checkUpdateGame.txt", WebServer::response(200, "true"));
+    const Path trusted = directory.path() / "trusted.pem";
+    writeFile(trusted, server.certificatePem());
+    const std::string asked = "asked about " + link;
+    const std::pair<const char*, std::vector<testing::Matcher<const std::string&>>> cases[] = {
+        {"yes",
+         {asked, R"({"calling_method_name":"moreGame","calling_method_params":)"
+                 R"({"IdMoreGame":"https://example.org/zelvor?from=\ud83d\ude00"}})"}},
+        {"no", {asked}},
+        {"throw", {asked, HasSubstr("IllegalStateException: no answer")}},
+    };
+    for (const auto& [answer, lines] : cases) {
+        SCOPED_TRACE(answer);
+        const auto saves = directory.path() / answer;
+        EXPECT_THAT(runJava({"LinkHost", options.resourceDirectory, saves, answer}, " " ZELVOR_TRUST_PRELOAD,
+                            {"no_proxy=*", "ZELVOR_TRUSTED_CERTIFICATES=" + trusted.string(),
+                             "ZELVOR_REMOTE_URL=" + server.address("/files")}),
+                    ElementsAreArray(lines));
+    }
+}
+
+TEST_F(JavaHostTest, AQuestionToJavaKeepsNoReferenceInTheCallThatAsksItNotEvenWhenJavaThrows) {
+    // More than the 32 references that the JVM's checks let one call keep, however few each question kept.
+    constexpr int kQuestions = 40;
+    std::vector<testing::Matcher<const std::string&>> lines = {"yes 40", "no 0"};
+    lines.insert(lines.end(), kQuestions, HasSubstr("IllegalStateException: no answer"));
+    lines.emplace_back("thrown, no 0");
+    // The checks at work: a call that keeps as many is told so, once.
+    lines.push_back(HasSubstr("WARNING: JNI local refs"));
+    lines.emplace_back("held");
+    EXPECT_THAT(runJava({"Probe", std::to_string(kQuestions)}), ElementsAreArray(lines));
 }
 
 }  // namespace

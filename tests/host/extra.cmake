@@ -26,3 +26,19 @@ find_library(NSS_WRAPPER nss_wrapper REQUIRED)
 find_program(SETPRIV setpriv REQUIRED)
 target_compile_definitions(${program} PRIVATE
     ZELVOR_NSS_WRAPPER="${NSS_WRAPPER}" ZELVOR_SETPRIV="${SETPRIV}")
+
+# Java's questions asked many times in one call, for the JVM's count of the references kept.
+add_library(zelvor-probe MODULE host/probe/JavaProbe.cpp)
+target_link_libraries(zelvor-probe PRIVATE java-calls)
+add_dependencies(${program} zelvor-probe)
+
+# The services' test server, for a Java host that fetches the remote files, and what makes its JVM trust it.
+find_package(OpenSSL REQUIRED)
+target_sources(${program} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/services/WebServer.cpp)
+target_link_libraries(${program} PRIVATE OpenSSL::SSL)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+add_library(zelvor-trust MODULE host/probe/Trust.cpp)
+target_include_directories(zelvor-trust PRIVATE ${CURL_INCLUDE_DIRS})
+target_link_libraries(zelvor-trust PRIVATE ${CMAKE_DL_LIBS})
+add_dependencies(${program} zelvor-trust)
+target_compile_definitions(${program} PRIVATE ZELVOR_TRUST_PRELOAD="$<TARGET_FILE:zelvor-trust>")

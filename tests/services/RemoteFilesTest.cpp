@@ -2,8 +2,10 @@
 
 #include "JpegDecodes.h"
 #include "NetworkTest.h"
+#include "host/FakeBrowser.h"
 #include "services/DownloadLinkImageGame.h"
 #include "support/Jpegs.h"
+#include "support/WebLinks.h"
 #include "ui/MButton.h"
 #include "ui/PopupLayer.h"
 
@@ -99,6 +101,16 @@ protected:
     void resume() {
         game->tap(at::kClosePopup);
         game->frames(kPanelSteps);
+    }
+
+    /// What the desktop host opens for the update screen's button.
+    std::string openedByUpdateButton(const FakeBrowser& browser) {
+        game->frames(kPanelSteps);
+        game->takeSent();
+        game->tap(kUpdateButton);
+        const DesktopHost host("", [](const Dialog::Words&) { return true; });
+        for (const std::string& envelope : game->takeSent()) host(envelope);
+        return browser.takeOpened();
     }
 
 private:
@@ -321,26 +333,35 @@ TEST_F(RemoteFilesTest, APictureOfAnyShapeKeepsItAndLeavesEveryButtonOfThePanelI
     }
 }
 
-TEST_F(RemoteFilesTest, TheUpdateScreenComesOnlyWithALinkThatTheHostOpens) {
+TEST_F(RemoteFilesTest, TheUpdateScreenComesOnlyWithALinkThatTheHostOpensAndItsButtonOpensIt) {
     server.serve(kUpdate, ok("true"));
-    const std::pair<std::string, const char*> cases[] = {
-        {ok(kSomeLink), "update"},
-        {ok("http://user@example.org:8080/zelvor?id=7\n"), "update"},
-        {WebServer::response(404, kSomeLink), "menu"},
-        {ok(""), "menu"},
-        {ok(" \r\n"), "menu"},
-        {ok("Zelvor 2 is out!"), "menu"},
-        {ok("file:///etc/passwd"), "menu"},
-        {ok("https://example.org\0/a"s), "menu"},
-        {ok("\u00a0"), "menu"},
-        {ok("http://"), "menu"},
-        {ok("http:///zelvor"), "menu"},
-        {ok("https://:443/zelvor"), "menu"},
+    const FakeBrowser browser;
+    const ScopedVariable path("PATH", browser.directory());
+    struct Case {
+        std::string response;
+        std::optional<std::string> opened;  // none: the menu stays
     };
-    for (const auto& [response, scene] : cases) {
+    std::vector<Case> cases = {
+        {ok(kSomeLink), kSomeLink},
+        {ok("http://user@example.org:8080/zelvor?id=7\n"), "http://user@example.org:8080/zelvor?id=7"},
+        {WebServer::response(404, kSomeLink), {}},
+        {ok(""), {}},
+        {ok(" \r\n"), {}},
+        {ok("Zelvor 2 is out!"), {}},
+        {ok("file:///etc/passwd"), {}},
+        {ok("https://example.org\0/a"s), {}},
+        {ok("\u00a0"), {}},
+    };
+    for (const std::string& link : openedLinks()) cases.push_back({ok(link), link});
+    for (const std::string& link : unopenedLinks()) cases.push_back({ok(link), {}});
+    for (const auto& [response, opened] : cases) {
+        SCOPED_TRACE(response.substr(response.find("\r\n\r\n") + 4, 100));
         server.serve(kLink, response);
         launchAndHear();
-        EXPECT_EQ(state().scene, scene) << response;
+        EXPECT_EQ(state().scene, opened ? "update" : "menu");
+        if (opened && state().scene == "update") {
+            EXPECT_EQ(openedByUpdateButton(browser), *opened);
+        }
     }
 }
 

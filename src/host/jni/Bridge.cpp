@@ -8,6 +8,7 @@
 #include "app/ApplicationShell.h"
 #include "engine/Engine.h"
 #include "engine/bridge/Json.h"
+#include "host/jni/JavaCalls.h"
 
 namespace zelvor {
 namespace {
@@ -23,53 +24,11 @@ std::optional<Engine> game;
 const Call* outermost = nullptr;
 bool isShuttingDown = false;
 
-/// In true UTF-8. JNI's own conversion writes a character beyond U+FFFF as two surrogates, which no parser
-/// or file system takes for it.
-std::string utf8Of(JNIEnv* env, jstring text) {
-    if (!text) return {};
-    jmethodID getBytes = env->GetMethodID(env->GetObjectClass(text), "getBytes", "(Ljava/lang/String;)[B");
-    jstring charset = env->NewStringUTF("UTF-8");
-    if (!charset) return {};
-    auto* bytes = static_cast<jbyteArray>(env->CallObjectMethod(text, getBytes, charset));
-    if (env->ExceptionCheck()) return {};
-    const jsize length = env->GetArrayLength(bytes);
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    env->GetByteArrayRegion(bytes, 0, length, reinterpret_cast<jbyte*>(utf8.data()));
-    return utf8;
-}
-
-/// The text that Java makes of these UTF-8 bytes, NULs and all; null, with an exception pending, if it
-/// cannot.
-jstring javaStringOf(JNIEnv* env, const std::string& utf8) {
-    jclass stringClass = env->FindClass("java/lang/String");
-    jmethodID fromBytes =
-        stringClass ? env->GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V") : nullptr;
-    const auto length = static_cast<jsize>(utf8.size());
-    jbyteArray bytes = fromBytes ? env->NewByteArray(length) : nullptr;
-    jstring charset = bytes ? env->NewStringUTF("UTF-8") : nullptr;
-    if (!charset) return nullptr;
-    env->SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(utf8.data()));
-    return static_cast<jstring>(env->NewObject(stringClass, fromBytes, bytes, charset));
-}
-
 /// What Bridge.opens answers. A host without it opens nothing, and nor does one that throws.
 bool hostOpens(const std::string& link) {
     // An envelope cannot carry a text that is not UTF-8, so the host would be handed no link at all.
     if (!outermost || !canHoldText(link)) return false;
-    auto [env, bridgeClass] = *outermost;
-    jmethodID opens = env->GetStaticMethodID(bridgeClass, "opens", "(Ljava/lang/String;)Z");
-    if (!opens) {
-        env->ExceptionClear();
-        return false;
-    }
-    jstring text = javaStringOf(env, link);
-    const bool answer = text && env->CallStaticBooleanMethod(bridgeClass, opens, text) == JNI_TRUE;
-    if (env->ExceptionCheck()) {
-        env->ExceptionDescribe();  // which also clears it
-        return false;
-    }
-    env->DeleteLocalRef(text);
-    return answer;
+    return askJava(outermost->env, outermost->bridgeClass, "opens", link);
 }
 
 /// Fire and forget: neither a host without the receiving method nor one that throws disturbs the game.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zelvor {
+
+/// The longest argument that Linux hands a program: 32 pages of 4 KiB, less the closing zero.
+inline constexpr std::size_t kLongestArgument = 32 * 4096 - 1;
+
+/// A well-formed address of exactly this many bytes.
+inline std::string webAddressOfSize(std::size_t size) {
+    std::string address = "https://example.com/";
+    address.resize(size, 'a');
+    return address;
+}
+
+/// Links that the desktop host opens, each exactly as it is.
+inline std::vector<std::string> openedLinks() {
+    std::vector<std::string> links = {
+        "https://example.com/app",       "HTTP://Example.com", "http://[::1]/x", "https://user@host.example/",
+        "https://bücher.example/straße",
+    };
+    links.push_back(webAddressOfSize(kLongestArgument));
+    return links;
+}
+
+/// Links that look like web addresses but lead nowhere, or that no browser could be handed.
+inline std::vector<std::string> unopenedLinks() {
+    std::vector<std::string> links = {
+        "http://",        "http:///x", "http:/x",         "https://:443/x",
+        "http://[]/",     "http://]/", "https://%20/",    "http://exa\u00a0mple.com/",
+        "http://\u00a0/", "http://./", "https://\u3002/", "https://\u0301ab.example/",
+        "https://a\xFF/",
+    };
+    links.push_back(webAddressOfSize(kLongestArgument + 1));
+    return links;
+}
+
+}  // namespace zelvor
