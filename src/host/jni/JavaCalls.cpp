@@ -24,14 +24,16 @@ Local<Reference> local(JNIEnv* env, Reference reference) {
 
 std::string utf8Of(JNIEnv* env, jstring text) {
     if (!text) return {};
-    jmethodID getBytes = env->GetMethodID(env->GetObjectClass(text), "getBytes", "(Ljava/lang/String;)[B");
-    jstring charset = env->NewStringUTF("UTF-8");
+    const auto stringClass = local(env, env->GetObjectClass(text));
+    jmethodID getBytes = env->GetMethodID(stringClass.get(), "getBytes", "(Ljava/lang/String;)[B");
+    const auto charset = local(env, getBytes ? env->NewStringUTF("UTF-8") : nullptr);
     if (!charset) return {};
-    auto* bytes = static_cast<jbyteArray>(env->CallObjectMethod(text, getBytes, charset));
-    if (env->ExceptionCheck()) return {};
-    const jsize length = env->GetArrayLength(bytes);
+    const auto bytes =
+        local(env, static_cast<jbyteArray>(env->CallObjectMethod(text, getBytes, charset.get())));
+    if (env->ExceptionCheck() || !bytes) return {};
+    const jsize length = env->GetArrayLength(bytes.get());
     std::string utf8(static_cast<std::size_t>(length), '\0');
-    env->GetByteArrayRegion(bytes, 0, length, reinterpret_cast<jbyte*>(utf8.data()));
+    env->GetByteArrayRegion(bytes.get(), 0, length, reinterpret_cast<jbyte*>(utf8.data()));
     return utf8;
 }
 
