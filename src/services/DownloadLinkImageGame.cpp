@@ -1,16 +1,26 @@
 #include "services/DownloadLinkImageGame.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/bridge/MessageBridge.h"
 #include "engine/core/Environment.h"
 #include "engine/graphics/Decoding.h"
 #include "ui/MenuScene.h"
+#include "ui/PopupLayer.h"
 
 namespace zelvor {
 namespace {
 
 /// A switch file says yes with exactly this, not even a line end after it.
 constexpr const char* kYes = "true";
+
+/// Pixels a point of the game's densest pictures shown at their own size, the lettering of its panels: the
+/// rest have the 2 that a window of 960 by 1600 shows pixel for pixel. A promotion picture with more than
+/// this across its room would be no sharper in any window, and only longer to upload on the frame's thread.
+constexpr float kDensestArt = 2.5f;
+constexpr int kLargestSide =
+    static_cast<int>(std::max(kPromotionRoom.width, kPromotionRoom.height) * kDensestArt);
 
 }  // namespace
 
@@ -75,15 +85,23 @@ void DownloadLinkImageGame::onFileTxtCheckEnableDownload(const Response& respons
 }
 
 /// A large progressive picture can take a good part of a second to decode, which on the frame's thread would
-/// freeze the play; so it is decoded as the pictures at launch are.
+/// freeze the play; so it is decoded as the pictures at launch are, and shrunk there to what can be shown.
 void DownloadLinkImageGame::onImageDownLoaded(const Response& response) {
     if (!response || imageGame || decodingImage.valid()) return;
-    decodingImage = decodeInBackground([bytes = *response] { return decodeImage(bytes); });
+    decodingImage = decodeInBackground([bytes = *response] { return decodePicture(bytes); });
+}
+
+std::optional<DownloadLinkImageGame::Picture> DownloadLinkImageGame::decodePicture(std::string_view bytes) {
+    const auto image = decodeImage(bytes);
+    if (!image) return std::nullopt;
+    return Picture{image->within(kLargestSide), image->size()};
 }
 
 Sprite* DownloadLinkImageGame::getImageGame() {
     if (decodingImage.valid() && !isDecodingImage()) {
-        if (const auto image = decodingImage.get()) imageGame = RefPtr(make<Sprite>(pictureFrame(*image)));
+        if (const auto picture = decodingImage.get()) {
+            imageGame = RefPtr(make<Sprite>(pictureFrame(picture->pixels, picture->size)));
+        }
     }
     return imageGame.get();
 }

@@ -3,6 +3,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Common.h"
 #include "engine/graphics/Image.h"
@@ -29,8 +30,16 @@ public:
 
 private:
     using Response = HttpClient::Response;
+    /// The pixels to upload, and the size that the picture came in, which its sprite keeps in points: it is
+    /// fitted as if it had all its pixels.
+    struct Picture {
+        Image pixels;
+        Size size;
+    };
 
     static DownloadLinkImageGame* create();
+    /// Safe on any thread.
+    static std::optional<Picture> decodePicture(std::string_view bytes);
 
     void fetch(const std::string& fileName, void (DownloadLinkImageGame::*handler)(const Response&));
     void initDownloadFileTxt();
@@ -47,7 +56,7 @@ private:
 
     RefPtr<Sprite> imageGame;
     /// The picture that has come, until `getImageGame` takes it. Closing the game waits for its decode.
-    std::future<std::optional<Image>> decodingImage;
+    std::future<std::optional<Picture>> decodingImage;
     std::string linkGame;
     /// The update notice has come, and waits for a link that the host opens.
     bool isUpdateWaiting = false;

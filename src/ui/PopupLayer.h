@@ -20,6 +20,8 @@ enum ccTypePopup {
 /// A layer with a child of this tag has a popup open.
 inline constexpr int kTagPopup = 101;
 inline constexpr int kTagSoundToggle = 15;
+/// The room above the pause panel's buttons, as wide as the panel. A picture of any shape is fitted into it.
+inline constexpr Size kPromotionRoom{320, 320};
 
 /// The game's one modal popup. From the moment it is on stage it takes every touch that its buttons leave,
 /// even while its panel is still to come. PopupPanels.cpp says what it shows, PopupLayer.cpp what it does.

@@ -27,8 +27,6 @@ constexpr Colour kVeil = black(200);
 constexpr Colour kQuestionInk{72, 23, 0};
 constexpr std::uint8_t kDimmedOpacity = 140;
 
-/// The room above the panel's buttons, as wide as the panel. A picture of any shape is fitted into it.
-constexpr Size kPromotionRoom{320, 320};
 constexpr Vec2 kPromotionOnScreen{240, 635};
 constexpr int kPromotionLocalZ = 100;
 constexpr Vec2 kShiftBelowPromotion{0, -104};

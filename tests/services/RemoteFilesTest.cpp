@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "JpegDecodes.h"
 #include "NetworkTest.h"
@@ -38,6 +39,10 @@ constexpr int kScanLimit = 500;
 /// The lower left and the upper right corner of a node's picture on the screen.
 std::pair<Vec2, Vec2> cornersOf(const Node& node) {
     return {node.toWorld({}), node.toWorld({node.contentSize().width, node.contentSize().height})};
+}
+
+std::tuple<int, int, int, int> channels(Colour colour) {
+    return {colour.red, colour.green, colour.blue, colour.alpha};
 }
 
 std::string moreGame(const std::string& members) {
@@ -308,6 +313,45 @@ TEST_F(RemoteFilesTest, ASoundJpegIsKeptPixelForPixel) {
     launchAndHear(kTextFiles + 1);
     ASSERT_TRUE(promotion());
     EXPECT_TRUE(jpeg::showsSquares(promotion()->frame()->texture->load().value(), kSide));
+}
+
+// The panel shows a picture at most 320 points across, and its densest art has 2.5 pixels a point.
+TEST_F(RemoteFilesTest, APictureLargerThanCanBeShownIsUploadedShrunkToItsShapeAndShownTheSame) {
+    constexpr int kLargestSide = 800;
+    const struct {
+        const char* what;
+        std::string bytes;
+        int width;
+        int height;
+        int uploadedWidth;
+        int uploadedHeight;
+    } cases[] = {
+        {"small", blankPng(90, 60), 90, 60, 90, 60},
+        {"at the bound", blankPng(kLargestSide, 400), kLargestSide, 400, kLargestSide, 400},
+        {"just over it", blankPng(kLargestSide + 1, 400), kLargestSide + 1, 400, kLargestSide, 400},
+        {"the largest there is", jpeg::squares(kMaxImageSide), kMaxImageSide, kMaxImageSide, kLargestSide,
+         kLargestSide},
+        {"wide", blankPng(kMaxImageSide, 1024), kMaxImageSide, 1024, kLargestSide, 200},
+        {"tall", blankPng(1000, 3000), 1000, 3000, 267, kLargestSide},
+        {"a thread", blankPng(1, kMaxImageSide), 1, kMaxImageSide, 1, kLargestSide},
+    };
+    for (const auto& [what, bytes, width, height, uploadedWidth, uploadedHeight] : cases) {
+        SCOPED_TRACE(what);
+        pauseWithPicture(bytes);
+        ASSERT_THAT(shown<Sprite>(), Contains(promotion()));
+        EXPECT_EQ(promotion()->contentSize().width, static_cast<float>(width));
+        EXPECT_EQ(promotion()->contentSize().height, static_cast<float>(height));
+        const Image uploaded = promotion()->frame()->texture->load().value();
+        EXPECT_EQ(uploaded.width(), uploadedWidth);
+        EXPECT_EQ(uploaded.height(), uploadedHeight);
+        // The middle of each quarter, where the squares are flat.
+        const Image original = decodeImage(bytes).value();
+        for (const auto& [across, down] : {std::pair{1, 1}, {3, 1}, {1, 3}, {3, 3}}) {
+            EXPECT_EQ(channels(uploaded.pixel(uploadedWidth * across / 4, uploadedHeight * down / 4)),
+                      channels(original.pixel(width * across / 4, height * down / 4)))
+                << across << "/4 across, " << down << "/4 down";
+        }
+    }
 }
 
 TEST_F(RemoteFilesTest, APictureOfAnyShapeKeepsItAndLeavesEveryButtonOfThePanelInSight) {

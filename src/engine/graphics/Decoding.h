@@ -1,12 +1,16 @@
 #pragma once
 
-#include <functional>
 #include <future>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "engine/graphics/Image.h"
 
 namespace engine {
+
+/// Reads the processor's features and readies the image decoders, once, on the thread that calls it first.
+void readyDecoding();
 
 /// Runs `decode` on a thread of its own, and is how every picture comes to be decoded in the background.
 ///
@@ -14,6 +18,10 @@ namespace engine {
 /// their paths once by what they hear: a thread that found the features half made could leave the whole run
 /// without SIMD, slower and drawing a shade darker. So before the first thread starts, the features are read
 /// and the image decoders readied on the thread that starts them.
-std::future<std::optional<Image>> decodeInBackground(std::function<std::optional<Image>()> decode);
+template <class Decode>
+std::future<std::invoke_result_t<Decode>> decodeInBackground(Decode decode) {
+    readyDecoding();
+    return std::async(std::launch::async, std::move(decode));
+}
 
 }  // namespace engine

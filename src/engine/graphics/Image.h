@@ -35,6 +35,9 @@ public:
 
     /// Half as wide and half as high, each pixel the mean of four.
     Image halved() const;
+    /// This very picture if neither side is over `side`, which is positive; else one of its shape, as near as
+    /// whole pixels come, whose longer side is `side`.
+    Image within(int side) const;
     bool savePng(const std::filesystem::path& path) const;
 
 private:

@@ -123,7 +123,10 @@ FramePtr FrameCache::wholeImage(const std::string& fileName) {
 }
 
 FramePtr pictureFrame(const Image& image) {
-    const Size size = image.size();
+    return pictureFrame(image, image.size());
+}
+
+FramePtr pictureFrame(const Image& image, Size size) {
     const Texture texture{
         .name = "a decoded picture", .load = [image] { return std::optional(image); }, .isDense = false};
     return wholeFrame(frozen(texture), size);

@@ -61,6 +61,8 @@ FrameCache& frameCache();
 
 /// A frame of a picture from outside, a point to a pixel.
 FramePtr pictureFrame(const Image& image);
+/// The same, `size` points whatever its pixels.
+FramePtr pictureFrame(const Image& image, Size size);
 /// The same from its bytes, decoded here; null if they are no picture of a sane size.
 FramePtr decodeFrame(std::string_view bytes);
 

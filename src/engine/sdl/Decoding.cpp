@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 /// What SDL and SDL_image make on first use, each without a lock.
-bool readyDecoding() {
+bool readyOnce() {
     // Every SDL_Has* call, and the alignment of the pixels of every new surface, read the features made here.
     SDL_HasSSE2();
     SDL_GetCPUCount();
@@ -17,9 +17,8 @@ bool readyDecoding() {
 
 }  // namespace
 
-std::future<std::optional<Image>> decodeInBackground(std::function<std::optional<Image>()> decode) {
-    [[maybe_unused]] static const bool kReady = readyDecoding();
-    return std::async(std::launch::async, std::move(decode));
+void readyDecoding() {
+    [[maybe_unused]] static const bool kReady = readyOnce();
 }
 
 }  // namespace engine

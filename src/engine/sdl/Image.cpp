@@ -5,6 +5,7 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Owned.h"
 #include "engine/storage/FileIo.h"
@@ -143,6 +144,22 @@ Image Image::halved() const {
         }
     }
     return half;
+}
+
+Image Image::within(int side) const {
+    const int longer = std::max(width(), height());
+    if (longer <= side) return *this;
+    const auto shrunk = [&](int length) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<double>(length) * side / longer)));
+    };
+    // A linear stretch reads only the four pixels nearest each that it makes, so past two to one it would
+    // leave most of them out and shimmer; halving takes every pixel into account.
+    Image source = *this;
+    while (std::max(source.width(), source.height()) >= 2 * side) source = source.halved();
+    Image fitted(createSurface(shrunk(width()), shrunk(height()), surface_->format->format), opaque_);
+    // Where it cannot be stretched the picture is still sound as it came, only slower to upload.
+    if (SDL_SoftStretchLinear(source.surface(), nullptr, fitted.surface(), nullptr) != 0) return *this;
+    return fitted;
 }
 
 bool Image::savePng(const std::filesystem::path& path) const {
