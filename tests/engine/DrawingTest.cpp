@@ -108,7 +108,8 @@ TEST_F(DrawingTest, APictureComesOutUprightInPlaceTintedAndBlended) {
     quarter->removeFromParent();
 
     add<ColourLayer>(kBlue, kDesignSize);
-    auto* sprite = add<Sprite>(decodeFrame(readFile(file).value()));
+    const Image source = decodeImage(readFile(file).value()).value();
+    auto* sprite = add<Sprite>(pictureFrame(source, source.size()));
     sprite->setPosition({100, 200});
     sprite->setColour({255, 0, 0, 128});
 

@@ -122,19 +122,10 @@ FramePtr FrameCache::wholeImage(const std::string& fileName) {
     return frame(fileName);
 }
 
-FramePtr pictureFrame(const Image& image) {
-    return pictureFrame(image, image.size());
-}
-
 FramePtr pictureFrame(const Image& image, Size size) {
     const Texture texture{
         .name = "a decoded picture", .load = [image] { return std::optional(image); }, .isDense = false};
     return wholeFrame(frozen(texture), size);
-}
-
-FramePtr decodeFrame(std::string_view bytes) {
-    const auto image = decodeImage(bytes);
-    return image ? pictureFrame(*image) : nullptr;
 }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <future>
 #include <mutex>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -59,11 +58,7 @@ private:
 
 FrameCache& frameCache();
 
-/// A frame of a picture from outside, a point to a pixel.
-FramePtr pictureFrame(const Image& image);
-/// The same, `size` points whatever its pixels.
+/// A frame of a picture from outside, `size` points whatever its pixels.
 FramePtr pictureFrame(const Image& image, Size size);
-/// The same from its bytes, decoded here; null if they are no picture of a sane size.
-FramePtr decodeFrame(std::string_view bytes);
 
 }  // namespace engine
