@@ -9,6 +9,7 @@ play_packages=(
 )
 test_packages=(libgtest-dev libgmock-dev libjpeg-dev libssl-dev default-jdk-headless xvfb xdotool libnss-wrapper)
 lint_packages=(clang-format clang-tidy)
+fresh_machine_packages=(mmdebstrap)
 
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
