@@ -2,17 +2,23 @@
 
 #include <iostream>
 #include <map>
+#include <span>
 
 #include "app/ApplicationShell.h"
 #include "bench/Child.h"
 #include "bench/Measuring.h"
 #include "bench/Scenarios.h"
 #include "harness/TemporaryDirectory.h"
+#include "harness/Usage.h"
 
 namespace zelvor {
 namespace {
 
 constexpr int kLaunches = 15;
+constexpr const char* kUsage = R"(usage: zelvor-bench
+Measures the game beside a bare SDL program, and prints a line "name value" for each figure. It needs Xvfb, and
+a display: without one, run xvfb-run -a zelvor-bench. It runs each measurement in a child of its own, as
+zelvor-bench SCENARIO SAVES.)";
 
 void playScenario(const std::string& name, const Path& saves) {
     const std::map<std::string, void (*)(const Path&)> scenarios{{"launch", showFirstFrame},
@@ -66,6 +72,8 @@ void measureAll() {
 }  // namespace zelvor
 
 int main(int argumentCount, char** arguments) {
+    const std::span<char*> words(arguments + 1, arguments + argumentCount);
+    if (zelvor::printUsageIfAsked(words, zelvor::kUsage)) return EXIT_SUCCESS;
     try {
         // With arguments this is one of its own children.
         argumentCount == 3 ? zelvor::playScenario(arguments[1], arguments[2]) : zelvor::measureAll();
