@@ -42,7 +42,7 @@ Outcome runTool(const std::string& tool, const std::string& arguments) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, captured("out"), captured("errors")};
 }
 
-TEST(ToolUsage, IsPrintedWhenAskedFor) {
+TEST(ToolUsage, IsPrintedWhenAskedForAndWhenTheArgumentsAreUnknown) {
     struct Case {
         const char* tool;
         const char* arguments;
@@ -51,6 +51,11 @@ TEST(ToolUsage, IsPrintedWhenAskedFor) {
     const Case cases[] = {
         {"zelvor-bench", "--help", 0},
         {"zelvor-bench", "-h", 0},
+        {"zelvor-bench", "--help now", 1},
+        {"zelvor-bench", "--fast", 1},
+        {"zelvor-bench", "--fast --slow", 1},
+        {"zelvor-bench", "frames", 1},
+        {"zelvor-bench", "frames saves more", 1},
         {"zelvor-drive", "--help", 0},
         {"zelvor-drive", "-h", 0},
         {"zelvor-drive", "-h --data-dir saves", 2},

@@ -26,7 +26,9 @@ void playScenario(const std::string& name, const Path& saves) {
                                                                  {"cpu-frames", timeFramesOnTheProcessor},
                                                                  {"screens", timeLevelScreens},
                                                                  {"tour", tourScenes}};
-    scenarios.at(name)(saves);
+    const auto scenario = scenarios.find(name);
+    if (scenario == scenarios.end()) throw std::runtime_error(kUsage);
+    scenario->second(saves);
 }
 
 Size windowAt(float zoom) {
@@ -68,6 +70,17 @@ void measureAll() {
     std::cout << tour.output;
 }
 
+/// With no arguments it measures everything; with two it is one of its own children.
+void run(std::span<char*> arguments) {
+    if (arguments.empty()) {
+        measureAll();
+    } else if (arguments.size() == 2) {
+        playScenario(arguments[0], arguments[1]);
+    } else {
+        throw std::runtime_error(kUsage);
+    }
+}
+
 }  // namespace
 }  // namespace zelvor
 
@@ -75,8 +88,7 @@ int main(int argumentCount, char** arguments) {
     const std::span<char*> words(arguments + 1, arguments + argumentCount);
     if (zelvor::printUsageIfAsked(words, zelvor::kUsage)) return EXIT_SUCCESS;
     try {
-        // With arguments this is one of its own children.
-        argumentCount == 3 ? zelvor::playScenario(arguments[1], arguments[2]) : zelvor::measureAll();
+        zelvor::run(words);
         return EXIT_SUCCESS;
     } catch (const std::exception& fault) {
         std::cerr << "zelvor-bench: " << fault.what() << '\n';
