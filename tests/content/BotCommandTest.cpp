@@ -32,10 +32,6 @@ Outcome runBot(const std::string& arguments, const std::string& runner = "") {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, captured("out"), captured("errors")};
 }
 
-TEST(BotCommand, HelpPrintsTheUsageAndSucceeds) {
-    EXPECT_THAT(runBot("--help"), FieldsAre(0, StartsWith("usage:\n  zelvor-bot rate "), IsEmpty()));
-}
-
 TEST(BotCommand, ABadCommandFailsWithTheUsage) {
     for (const char* arguments : {"", "--help now", "rate action 1", "shots"}) {
         EXPECT_THAT(runBot(arguments), FieldsAre(1, IsEmpty(), StartsWith("zelvor-bot: usage:\n")))

@@ -1,1 +1,1 @@
-add_dependencies(${program} zelvor-drive)
+add_dependencies(${program} zelvor-drive zelvor-bench zelvor-bot)

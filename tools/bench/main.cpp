@@ -2,17 +2,23 @@
 
 #include <iostream>
 #include <map>
+#include <span>
 
 #include "app/ApplicationShell.h"
 #include "bench/Child.h"
 #include "bench/Measuring.h"
 #include "bench/Scenarios.h"
 #include "harness/TemporaryDirectory.h"
+#include "harness/Usage.h"
 
 namespace zelvor {
 namespace {
 
 constexpr int kLaunches = 15;
+constexpr const char* kUsage = R"(usage: zelvor-bench
+Measures the game beside a bare SDL program, and prints a line "name value" for each figure. It needs Xvfb, and
+a display: without one, run xvfb-run -a zelvor-bench. It runs each measurement in a child of its own, as
+zelvor-bench SCENARIO SAVES.)";
 
 void playScenario(const std::string& name, const Path& saves) {
     const std::map<std::string, void (*)(const Path&)> scenarios{{"launch", showFirstFrame},
@@ -20,7 +26,9 @@ void playScenario(const std::string& name, const Path& saves) {
                                                                  {"cpu-frames", timeFramesOnTheProcessor},
                                                                  {"screens", timeLevelScreens},
                                                                  {"tour", tourScenes}};
-    scenarios.at(name)(saves);
+    const auto scenario = scenarios.find(name);
+    if (scenario == scenarios.end()) throw std::runtime_error(kUsage);
+    scenario->second(saves);
 }
 
 Size windowAt(float zoom) {
@@ -62,13 +70,25 @@ void measureAll() {
     std::cout << tour.output;
 }
 
+/// With no arguments it measures everything; with two it is one of its own children.
+void run(std::span<char*> arguments) {
+    if (arguments.empty()) {
+        measureAll();
+    } else if (arguments.size() == 2) {
+        playScenario(arguments[0], arguments[1]);
+    } else {
+        throw std::runtime_error(kUsage);
+    }
+}
+
 }  // namespace
 }  // namespace zelvor
 
 int main(int argumentCount, char** arguments) {
+    const std::span<char*> words(arguments + 1, arguments + argumentCount);
+    if (zelvor::printUsageIfAsked(words, zelvor::kUsage)) return EXIT_SUCCESS;
     try {
-        // With arguments this is one of its own children.
-        argumentCount == 3 ? zelvor::playScenario(arguments[1], arguments[2]) : zelvor::measureAll();
+        zelvor::run(words);
         return EXIT_SUCCESS;
     } catch (const std::exception& fault) {
         std::cerr << "zelvor-bench: " << fault.what() << '\n';

@@ -5,6 +5,7 @@
 
 #include "bot/Commands.h"
 #include "bot/Tuning.h"
+#include "harness/Usage.h"
 
 namespace zelvor {
 namespace {
@@ -37,9 +38,7 @@ void run(const std::vector<std::string>& words) {
     const auto is = [&](const char* command, std::size_t arguments) {
         return words.size() == arguments + 1 && words[0] == command;
     };
-    if (is("--help", 0)) {
-        std::cout << kUsage << '\n';
-    } else if (is("rate", 3)) {
+    if (is("rate", 3)) {
         const Campaign campaign = readCampaign(words[1]);
         std::cout << rateLevels(campaign, readLevel(campaign, words[2]), readLevel(campaign, words[3]));
     } else if (is("script", 2)) {
@@ -60,8 +59,10 @@ void run(const std::vector<std::string>& words) {
 }  // namespace zelvor
 
 int main(int argumentCount, char** arguments) {
+    const std::span<char*> words(arguments + 1, arguments + argumentCount);
+    if (zelvor::printUsageIfAsked(words, zelvor::kUsage)) return EXIT_SUCCESS;
     try {
-        zelvor::run({arguments + 1, arguments + argumentCount});
+        zelvor::run({words.begin(), words.end()});
         return EXIT_SUCCESS;
     } catch (const std::exception& fault) {
         std::cerr << "zelvor-bot: " << fault.what() << '\n';

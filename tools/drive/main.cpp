@@ -5,6 +5,7 @@
 #include <span>
 
 #include "harness/Script.h"
+#include "harness/Usage.h"
 
 namespace zelvor {
 namespace {
@@ -27,8 +28,10 @@ Harness::Options readOptions(std::span<char*> arguments) {
 }  // namespace zelvor
 
 int main(int argumentCount, char** arguments) {
+    const std::span<char*> words(arguments + 1, arguments + argumentCount);
+    if (zelvor::printUsageIfAsked(words, zelvor::kUsage)) return EXIT_SUCCESS;
     try {
-        zelvor::Harness game(zelvor::readOptions({arguments + 1, arguments + argumentCount}));
+        zelvor::Harness game(zelvor::readOptions(words));
         zelvor::runScript(game, std::cin, std::cout);
         return EXIT_SUCCESS;
     } catch (const engine::SavesInUse& fault) {
