@@ -114,15 +114,14 @@ TEST_F(JavaHostTest, TheUpdateScreenComesOnlyIfTheJavaHostSaysThatItOpensTheLink
 }
 
 TEST_F(JavaHostTest, AQuestionToJavaKeepsNoReferenceInTheCallThatAsksItNotEvenWhenJavaThrows) {
-    // More than the 32 references that the JVM's checks let one call keep, however few each question kept.
+    // Each question reads the text afresh, so a reference kept by either would be kept as many times.
     constexpr int kQuestions = 40;
-    std::vector<testing::Matcher<const std::string&>> lines = {"yes 40", "no 0"};
+    std::vector<testing::Matcher<const std::string&>> lines = {"yes 40, kept 0", "no 0, kept 0"};
     lines.insert(lines.end(), kQuestions, HasSubstr("IllegalStateException: no answer"));
-    lines.emplace_back("thrown, no 0");
-    // The checks at work: a call that keeps as many is told so, once.
-    lines.push_back(HasSubstr("WARNING: JNI local refs"));
-    lines.emplace_back("held");
-    EXPECT_THAT(runJava({"Probe", std::to_string(kQuestions)}), ElementsAreArray(lines));
+    lines.emplace_back("thrown, no 0, kept 0");
+    // The count at work: a call that keeps references is seen to keep each.
+    lines.emplace_back("held 3, kept 3");
+    EXPECT_THAT(runJava({"Probe", std::to_string(kQuestions), "3"}), ElementsAreArray(lines));
 }
 
 }  // namespace
