@@ -95,11 +95,13 @@ TEST_F(JavaHostTest, TheUpdateScreenComesOnlyIfTheJavaHostSaysThatItOpensTheLink
     server.serve("/files/checkUpdateGame.txt", WebServer::response(200, "true"));
     const Path trusted = directory.path() / "trusted.pem";
     writeFile(trusted, server.certificatePem());
-    const std::string asked = "asked about " + link;
+    // As the host prints it, which no locale can garble, and as an envelope writes it.
+    const std::string escapedLink = R"(https://example.org/zelvor?from=\ud83d\ude00)";
+    const std::string asked = "asked about " + escapedLink;
     const std::pair<const char*, std::vector<testing::Matcher<const std::string&>>> cases[] = {
         {"yes",
-         {asked, R"({"calling_method_name":"moreGame","calling_method_params":)"
-                 R"({"IdMoreGame":"https://example.org/zelvor?from=\ud83d\ude00"}})"}},
+         {asked, R"({"calling_method_name":"moreGame","calling_method_params":{"IdMoreGame":")" +
+                     escapedLink + R"("}})"}},
         {"no", {asked}},
         {"throw", {asked, HasSubstr("IllegalStateException: no answer")}},
     };
