@@ -109,7 +109,9 @@ TEST_F(JavaHostTest, TheUpdateScreenComesOnlyIfTheJavaHostSaysThatItOpensTheLink
         SCOPED_TRACE(answer);
         const auto saves = directory.path() / answer;
         EXPECT_THAT(runJava({"LinkHost", options.resourceDirectory, saves, answer}, " " ZELVOR_TRUST_PRELOAD,
-                            {"no_proxy=*", "ZELVOR_TRUSTED_CERTIFICATES=" + trusted.string(),
+                            // Where the locale can hold nothing beyond ASCII, so that no conversion by it
+                            // can pass unseen, whatever the machine's own.
+                            {"LC_ALL=C", "no_proxy=*", "ZELVOR_TRUSTED_CERTIFICATES=" + trusted.string(),
                              "ZELVOR_REMOTE_URL=" + server.address("/files")}),
                     ElementsAreArray(lines));
     }
