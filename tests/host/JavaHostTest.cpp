@@ -95,11 +95,13 @@ TEST_F(JavaHostTest, TheUpdateScreenComesOnlyIfTheJavaHostSaysThatItOpensTheLink
     server.serve("/files/checkUpdateGame.txt", WebServer::response(200, "true"));
     const Path trusted = directory.path() / "trusted.pem";
     writeFile(trusted, server.certificatePem());
-    const std::string asked = "asked about " + link;
+    // As the host prints it, which no locale can garble, and as an envelope writes it.
+    const std::string escapedLink = R"(https://example.org/zelvor?from=\ud83d\ude00)";
+    const std::string asked = "asked about " + escapedLink;
     const std::pair<const char*, std::vector<testing::Matcher<const std::string&>>> cases[] = {
         {"yes",
-         {asked, R"({"calling_method_name":"moreGame","calling_method_params":)"
-                 R"({"IdMoreGame":"https://example.org/zelvor?from=\ud83d\ude00"}})"}},
+         {asked, R"({"calling_method_name":"moreGame","calling_method_params":{"IdMoreGame":")" +
+                     escapedLink + R"("}})"}},
         {"no", {asked}},
         {"throw", {asked, HasSubstr("IllegalStateException: no answer")}},
     };
@@ -107,22 +109,23 @@ TEST_F(JavaHostTest, TheUpdateScreenComesOnlyIfTheJavaHostSaysThatItOpensTheLink
         SCOPED_TRACE(answer);
         const auto saves = directory.path() / answer;
         EXPECT_THAT(runJava({"LinkHost", options.resourceDirectory, saves, answer}, " " ZELVOR_TRUST_PRELOAD,
-                            {"no_proxy=*", "ZELVOR_TRUSTED_CERTIFICATES=" + trusted.string(),
+                            // Where the locale can hold nothing beyond ASCII, so that no conversion by it
+                            // can pass unseen, whatever the machine's own.
+                            {"LC_ALL=C", "no_proxy=*", "ZELVOR_TRUSTED_CERTIFICATES=" + trusted.string(),
                              "ZELVOR_REMOTE_URL=" + server.address("/files")}),
                     ElementsAreArray(lines));
     }
 }
 
 TEST_F(JavaHostTest, AQuestionToJavaKeepsNoReferenceInTheCallThatAsksItNotEvenWhenJavaThrows) {
-    // More than the 32 references that the JVM's checks let one call keep, however few each question kept.
+    // Each question reads the text afresh, so a reference kept by either would be kept as many times.
     constexpr int kQuestions = 40;
-    std::vector<testing::Matcher<const std::string&>> lines = {"yes 40", "no 0"};
+    std::vector<testing::Matcher<const std::string&>> lines = {"yes 40, kept 0", "no 0, kept 0"};
     lines.insert(lines.end(), kQuestions, HasSubstr("IllegalStateException: no answer"));
-    lines.emplace_back("thrown, no 0");
-    // The checks at work: a call that keeps as many is told so, once.
-    lines.push_back(HasSubstr("WARNING: JNI local refs"));
-    lines.emplace_back("held");
-    EXPECT_THAT(runJava({"Probe", std::to_string(kQuestions)}), ElementsAreArray(lines));
+    lines.emplace_back("thrown, no 0, kept 0");
+    // The count at work: a call that keeps references is seen to keep each.
+    lines.emplace_back("held 3, kept 3");
+    EXPECT_THAT(runJava({"Probe", std::to_string(kQuestions), "3"}), ElementsAreArray(lines));
 }
 
 }  // namespace

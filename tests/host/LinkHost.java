@@ -15,7 +15,7 @@ public final class LinkHost {
             // Asked before the link has come, the game holds the notice back for it.
             if (link.isEmpty()) return false;
             asked = link;
-            System.out.println("asked about " + link);
+            System.out.println("asked about " + escaped(link));
             if (answer.equals("throw")) throw new IllegalStateException("no answer");
             return answer.equals("yes");
         };
@@ -30,6 +30,22 @@ public final class LinkHost {
         Bridge.touchEnded(0, 240, 370);
         step(80);
         Bridge.shutDown();
+    }
+
+    /**
+     * With each character beyond ASCII as its escape, as in an envelope: the output's encoding follows the
+     * locale, which may have no way to print it, and the link must be seen as it came.
+     */
+    private static String escaped(String text) {
+        StringBuilder escaped = new StringBuilder();
+        for (char unit : text.toCharArray()) {
+            if (unit < 0x80) {
+                escaped.append(unit);
+            } else {
+                escaped.append(String.format("\\u%04x", (int) unit));
+            }
+        }
+        return escaped.toString();
     }
 
     private static void step(int steps) {
