@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <string_view>
 
 #include "Desktop.h"
@@ -319,22 +320,31 @@ Process::Words withUsersHome(const Path& home, std::vector<std::string> variable
 
 TEST(ProgramWithoutDisplayTest, HasTakenItsSaveFolderInTheDataHomeOrElseTheUsersHomeForThePlayerAlone) {
     namespace fs = std::filesystem;
+    /// Folders under the test's own, and their rights in octal.
+    using Rights = std::map<std::string, std::string>;
     const TemporaryDirectory directory;
-    const Path usersHome = directory.path() / "home";
-    const Path dataHome = directory.path() / "data";
-    for (const Path& found : {usersHome, dataHome, dataHome / "zelvor"}) {
-        fs::create_directories(found);
-        fs::permissions(found, static_cast<fs::perms>(0755));
+    for (const char* found : {"home", "data", "data/zelvor"}) {
+        fs::create_directories(directory.path() / found);
+        fs::permissions(directory.path() / found, static_cast<fs::perms>(0755));
     }
-    const std::pair<std::vector<std::string>, Path> cases[] = {
-        {{"XDG_DATA_HOME=" + dataHome.string()}, dataHome / "zelvor"},
-        {{}, usersHome / ".local/share/zelvor"},  // nor HOME, in either
+    const std::pair<std::vector<std::string>, Rights> cases[] = {
+        {{"XDG_DATA_HOME=" + (directory.path() / "data").string()},
+         {{"data", "755"}, {"data/zelvor", "700"}}},
+        {{},  // nor HOME, in either
+         {{"home", "755"},
+          {"home/.local", "700"},
+          {"home/.local/share", "700"},
+          {"home/.local/share/zelvor", "700"}}},
     };
-    for (const auto& [variables, folder] : cases) {
-        Process program(withUsersHome(usersHome, variables));
+    for (const auto& [variables, expected] : cases) {
+        Process program(withUsersHome(directory.path() / "home", variables));
         EXPECT_EQ(program.exitStatus(), EXIT_FAILURE);
         EXPECT_EQ(program.output(), "Zelvor: cannot open a window: there is no display\n");
-        EXPECT_EQ(engine::rightsOf(folder), "700") << folder;
+        Rights after;
+        for (const auto& [folder, rights] : expected) {
+            after[folder] = engine::rightsOf(directory.path() / folder);
+        }
+        EXPECT_EQ(after, expected);
     }
 }
 
