@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -264,6 +265,26 @@ TEST(SaveFolderLockTest, MakesWhatIsMissingForThePlayerAloneAndTakesOthersOffThe
         for (const auto& [folder, rights] : at.after) after[folder] = rightsOf(directory.path() / folder);
         EXPECT_EQ(after, at.after) << at.what;
     }
+}
+
+TEST(SaveFolderLockTest, ASaveMakesTheFoldersDeletedUnderItAgainForThePlayerAlone) {
+    namespace fs = std::filesystem;
+    // The usual mask, under which a folder made with no care for its rights is open for all to read.
+    const mode_t usualMask = umask(S_IWGRP | S_IWOTH);
+    const zelvor::TemporaryDirectory directory;
+    fs::permissions(directory.path(), static_cast<fs::perms>(0755));
+    const Path folder = directory.path() / ".local/share/zelvor";
+    const SaveFolderLock lock(folder, SaveFolderLock::Folder::TheGamesOwn);
+    fs::remove_all(directory.path() / ".local");
+
+    const SaveFiles saves(folder);
+    EXPECT_TRUE(saves.write("Stars", kEveryType));
+    EXPECT_EQ(saves.read("Stars"), kEveryType);
+    for (const Path made : {".local", ".local/share", ".local/share/zelvor"}) {
+        EXPECT_EQ(rightsOf(directory.path() / made), "700") << made;
+    }
+    EXPECT_EQ(rightsOf(directory.path()), "755");
+    umask(usualMask);
 }
 
 // Resources

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <string_view>
 
 #include "Desktop.h"
@@ -298,6 +299,11 @@ TEST(ProgramWithoutDisplayTest, SaysSoInOneLineAndFails) {
     EXPECT_EQ(program.output(), "Zelvor: cannot open a window: there is no display\n");
 }
 
+/// Where a program built with the sanitizers writes what they find, beside the password database: its
+/// standard error is hushed while the system's sound libraries look for a device, and a report there would be
+/// lost.
+constexpr const char* kSanitizerReport = "sanitizer";
+
 /// The words that start `zelvor` with no settings but these, under a password database of the test's own, in
 /// which its user's entry names `home` as its home.
 Process::Words withUsersHome(const Path& home, std::vector<std::string> variables) {
@@ -308,33 +314,62 @@ Process::Words withUsersHome(const Path& home, std::vector<std::string> variable
     engine::writeFile(passwd,
                       "player:x:" + user + ":" + usersGroup + ":Player:" + home.string() + ":/bin/sh\n");
     engine::writeFile(group, "player:x:" + usersGroup + ":\n");
-    // For the sanitizers, whose library asks to be loaded first: the wrapper works as well before it.
-    Process::Words words{"-i", std::string("LD_PRELOAD=") + ZELVOR_NSS_WRAPPER,
-                         "NSS_WRAPPER_PASSWD=" + passwd.string(), "NSS_WRAPPER_GROUP=" + group.string(),
-                         "ASAN_OPTIONS=verify_asan_link_order=0"};
+    const std::string reportPath = "log_path=" + (home.parent_path() / kSanitizerReport).string();
+    // For the sanitizers, whose library asks to be loaded first: the wrapper works as well before it. Their
+    // runtime also ends a program that loads a library with RTLD_DEEPBIND, as the wrapper would load the C
+    // library at its first call into it, such as the sound system's question for the host's name where the
+    // system has no machine id.
+    Process::Words words{"-i",
+                         std::string("LD_PRELOAD=") + ZELVOR_NSS_WRAPPER,
+                         "NSS_WRAPPER_PASSWD=" + passwd.string(),
+                         "NSS_WRAPPER_GROUP=" + group.string(),
+                         "NSS_WRAPPER_DISABLE_DEEPBIND=1",
+                         "ASAN_OPTIONS=verify_asan_link_order=0:" + reportPath,
+                         "UBSAN_OPTIONS=" + reportPath};
     std::ranges::move(variables, back_inserter(words));
     words.push_back(programDirectory() / "zelvor");
     return words;
 }
 
+/// What the sanitizers have reported in `directory` since the last time; each report ends its program.
+std::string takeSanitizerReports(const Path& directory) {
+    std::string reports;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        if (!entry.path().filename().string().starts_with(kSanitizerReport)) continue;
+        reports += engine::readFile(entry.path()).value_or("");
+        std::filesystem::remove(entry.path());
+    }
+    return reports;
+}
+
 TEST(ProgramWithoutDisplayTest, HasTakenItsSaveFolderInTheDataHomeOrElseTheUsersHomeForThePlayerAlone) {
     namespace fs = std::filesystem;
+    /// Folders under the test's own, and their rights in octal.
+    using Rights = std::map<std::string, std::string>;
     const TemporaryDirectory directory;
-    const Path usersHome = directory.path() / "home";
-    const Path dataHome = directory.path() / "data";
-    for (const Path& found : {usersHome, dataHome, dataHome / "zelvor"}) {
-        fs::create_directories(found);
-        fs::permissions(found, static_cast<fs::perms>(0755));
+    for (const char* found : {"home", "data", "data/zelvor"}) {
+        fs::create_directories(directory.path() / found);
+        fs::permissions(directory.path() / found, static_cast<fs::perms>(0755));
     }
-    const std::pair<std::vector<std::string>, Path> cases[] = {
-        {{"XDG_DATA_HOME=" + dataHome.string()}, dataHome / "zelvor"},
-        {{}, usersHome / ".local/share/zelvor"},  // nor HOME, in either
+    const std::pair<std::vector<std::string>, Rights> cases[] = {
+        {{"XDG_DATA_HOME=" + (directory.path() / "data").string()},
+         {{"data", "755"}, {"data/zelvor", "700"}}},
+        {{},  // nor HOME, in either
+         {{"home", "755"},
+          {"home/.local", "700"},
+          {"home/.local/share", "700"},
+          {"home/.local/share/zelvor", "700"}}},
     };
-    for (const auto& [variables, folder] : cases) {
-        Process program(withUsersHome(usersHome, variables));
+    for (const auto& [variables, expected] : cases) {
+        Process program(withUsersHome(directory.path() / "home", variables));
         EXPECT_EQ(program.exitStatus(), EXIT_FAILURE);
+        EXPECT_EQ(takeSanitizerReports(directory.path()), "");
         EXPECT_EQ(program.output(), "Zelvor: cannot open a window: there is no display\n");
-        EXPECT_EQ(engine::rightsOf(folder), "700") << folder;
+        Rights after;
+        for (const auto& [folder, rights] : expected) {
+            after[folder] = engine::rightsOf(directory.path() / folder);
+        }
+        EXPECT_EQ(after, expected);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/storage/FileIo.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -61,10 +62,22 @@ std::optional<std::string> readFile(const Path& path, std::uintmax_t largest, st
     return std::nullopt;
 }
 
+std::error_code makeFoldersForThePlayer(const Path& directory) {
+    // The empty path is the current folder, which is there.
+    if (directory.empty()) return {};
+    const Path above = directory.parent_path();
+    std::error_code ignored;
+    if (above != directory && !std::filesystem::exists(above, ignored)) {
+        if (const auto error = makeFoldersForThePlayer(above)) return error;
+    }
+    // Whatever already stands at the path is left to whoever opens it next to turn away.
+    if (mkdir(directory.c_str(), S_IRWXU) == 0 || errno == EEXIST) return {};
+    return lastError();
+}
+
 std::error_code replaceFile(const Path& path, std::string_view bytes) {
     const Path temporary = Path(path) += ".tmp";
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
+    std::error_code error = makeFoldersForThePlayer(path.parent_path());
     if (!error) error = writeToDisk(temporary, bytes);
     if (!error) std::filesystem::rename(temporary, path, error);
 

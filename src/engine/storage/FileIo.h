@@ -22,7 +22,12 @@ std::optional<std::string> readFile(const Path& path);
 /// than `largest` bytes, with `std::errc::file_too_large`, in which case it is not read.
 std::optional<std::string> readFile(const Path& path, std::uintmax_t largest, std::error_code& error);
 
-/// Replaces a file so that a crash or a full disk at any moment leaves either the old bytes or the new.
+/// Makes the folder and whatever is missing above it for the player alone, as the XDG base directory rules
+/// ask. A folder that is already there keeps its rights.
+std::error_code makeFoldersForThePlayer(const Path& directory);
+
+/// Replaces a file so that a crash or a full disk at any moment leaves either the old bytes or the new. The
+/// folders that it makes for it are the player's alone.
 std::error_code replaceFile(const Path& path, std::string_view bytes);
 
 }  // namespace engine

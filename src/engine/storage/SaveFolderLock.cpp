@@ -15,17 +15,6 @@ namespace {
 
 constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
 
-/// Makes the folder and whatever is missing above it for the player alone, as the XDG base directory rules
-/// ask. A folder that is already there keeps its rights; where none can be made, the open says why.
-void makeForThePlayer(const Path& directory) {
-    const Path above = directory.parent_path();
-    std::error_code ignored;
-    if (!above.empty() && above != directory && !std::filesystem::exists(above, ignored)) {
-        makeForThePlayer(above);
-    }
-    mkdir(directory.c_str(), S_IRWXU);
-}
-
 /// Anyone else who may open the folder can read the saves, and can hold the lock to keep the player's game
 /// out. Only the rights of others are taken away.
 void narrowToThePlayer(int descriptor) {
@@ -43,7 +32,8 @@ void sayNothingIsSaved(const Path& directory, int error) {
 }  // namespace
 
 SaveFolderLock::SaveFolderLock(Path directory, Folder folder) : directory_(std::move(directory)) {
-    makeForThePlayer(directory_);
+    // Where no folder can be made, the open says why.
+    makeFoldersForThePlayer(directory_);
     // Only a directory is opened, so nothing that stands at the path can make the open wait. Not inherited by
     // a browser that the game starts, which could outlive it.
     descriptor_ = open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
