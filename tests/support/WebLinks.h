@@ -18,8 +18,13 @@ inline std::string webAddressOfSize(std::size_t size) {
 /// Links that the desktop host opens, each exactly as it is.
 inline std::vector<std::string> openedLinks() {
     std::vector<std::string> links = {
-        "https://example.com/app",       "HTTP://Example.com", "http://[::1]/x", "https://user@host.example/",
+        "https://example.com/app",
+        "HTTP://Example.com",
+        "http://[::1]/x",
+        "https://user@host.example/",
         "https://bücher.example/straße",
+        "https://0x7f.1/",
+        "https://example.com./",
     };
     links.push_back(webAddressOfSize(kLongestArgument));
     return links;
@@ -28,10 +33,23 @@ inline std::vector<std::string> openedLinks() {
 /// Links that look like web addresses but lead nowhere, or that no browser could be handed.
 inline std::vector<std::string> unopenedLinks() {
     std::vector<std::string> links = {
-        "http://",        "http:///x", "http:/x",         "https://:443/x",
-        "http://[]/",     "http://]/", "https://%20/",    "http://exa\u00a0mple.com/",
-        "http://\u00a0/", "http://./", "https://\u3002/", "https://\u0301ab.example/",
+        "http://",
+        "http:///x",
+        "http:/x",
+        "https://:443/x",
+        "http://[]/",
+        "http://]/",
+        "https://%20/",
+        "http://exa\u00a0mple.com/",
+        "http://\u00a0/",
+        "http://./",
+        "https://\u3002/",
+        "https://\u0301ab.example/",
         "https://a\xFF/",
+        // Schemes that libcurl knows and a browser does not open as a web page.
+        "ftp://example.org/x",
+        "smb://example.org/share",
+        "gopher://example.org/",
     };
     links.push_back(webAddressOfSize(kLongestArgument + 1));
     return links;
