@@ -25,12 +25,14 @@ inline std::vector<std::string> openedLinks() {
         "https://bücher.example/straße",
         "https://0x7f.1/",
         "https://example.com./",
+        "https://example.com/?q=a\\b#c\\d",
     };
     links.push_back(webAddressOfSize(kLongestArgument));
     return links;
 }
 
-/// Links that look like web addresses but lead nowhere, or that no browser could be handed.
+/// Links that look like web addresses but lead nowhere, that no browser could be handed, or that a browser
+/// would read otherwise.
 inline std::vector<std::string> unopenedLinks() {
     std::vector<std::string> links = {
         "http://",
@@ -46,6 +48,25 @@ inline std::vector<std::string> unopenedLinks() {
         "https://\u3002/",
         "https://\u0301ab.example/",
         "https://a\xFF/",
+        // Read otherwise by a browser, which takes a backslash for a slash, and so another host or none.
+        "http://[]\\@example.com/",
+        "http://%20\\@example.com/",
+        "https://127.0.0.1\\@example.com/",
+        "http://example.com\\@evil.example/",
+        // Hosts that a browser refuses: with what it forbids in a host, an international label that is none,
+        // a number that is no IPv4 address, or an IPv6 address with a zone.
+        "https://exa|mple.com/",
+        "https://example.com\uff0fevil.example/",
+        "https://xn--/",
+        "https://xn--zz-zzzzzz/",
+        "https://xn--a-ecp.example/",
+        "https://999.999.999.999/",
+        "https://1.2.3.4.0/",
+        "https://1.16777216/",
+        "https://0x100000000/",
+        "https://99999999999999999999/",
+        "https://09/",
+        "https://[fe80::1%25eth0]/",
         // Schemes that libcurl knows and a browser does not open as a web page.
         "ftp://example.org/x",
         "smb://example.org/share",
