@@ -66,6 +66,7 @@ inline std::vector<std::string> unopenedLinks() {
         "https://0x100000000/",
         "https://99999999999999999999/",
         "https://09/",
+        "https://09./",
         "https://[fe80::1%25eth0]/",
         // Schemes that libcurl knows and a browser does not open as a web page.
         "ftp://example.org/x",

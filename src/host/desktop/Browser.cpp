@@ -75,6 +75,13 @@ std::vector<std::string_view> labelsOf(std::string_view name) {
     }
 }
 
+/// The labels of a name as the parts of an IPv4 address: a final dot ends the last one.
+std::vector<std::string_view> addressPartsOf(std::string_view name) {
+    std::vector<std::string_view> parts = labelsOf(name);
+    if (parts.size() > 1 && parts.back().empty()) parts.pop_back();
+    return parts;
+}
+
 /// A part of an IPv4 address as a browser reads it: decimal, hexadecimal after 0x, or octal after a leading
 /// 0. A number too large for the type is still a number, and too large for any part.
 std::optional<std::uint64_t> ipv4Number(std::string_view part) {
@@ -99,9 +106,7 @@ std::optional<std::uint64_t> ipv4Number(std::string_view part) {
 /// A browser takes a name for an IPv4 address when its last label (before a final dot) is all digits or a
 /// number as a part of an address is read, and then refuses it if it is none.
 bool endsInANumber(std::string_view asciiName) {
-    std::vector<std::string_view> labels = labelsOf(asciiName);
-    if (labels.size() > 1 && labels.back().empty()) labels.pop_back();
-    const std::string_view last = labels.back();
+    const std::string_view last = addressPartsOf(asciiName).back();
     const bool isDigits =
         !last.empty() && std::ranges::all_of(last, [](unsigned char byte) { return std::isdigit(byte); });
     return isDigits || ipv4Number(last).has_value();
@@ -110,8 +115,7 @@ bool endsInANumber(std::string_view asciiName) {
 /// Whether a browser reads the name as an IPv4 address: at most four parts, each but the last one byte, the
 /// last filling the bytes that are left.
 bool isIPv4Address(std::string_view asciiName) {
-    std::vector<std::string_view> parts = labelsOf(asciiName);
-    if (parts.size() > 1 && parts.back().empty()) parts.pop_back();
+    const std::vector<std::string_view> parts = addressPartsOf(asciiName);
     if (parts.size() > kIPv4Bytes) return false;
     for (std::size_t index = 0; index < parts.size(); ++index) {
         const auto number = ipv4Number(parts[index]);
