@@ -25,6 +25,11 @@ inline std::vector<std::string> openedLinks() {
         "https://bücher.example/straße",
         "https://0x7f.1/",
         "https://example.com./",
+        "https://xn--ls8h.la/",
+        "https://💩.la/",
+        "https://-a-.example/",
+        "https://ab--cd.example/",
+        "https://a..b.example/",
         "https://example.com/?q=a\\b#c\\d",
     };
     links.push_back(webAddressOfSize(kLongestArgument));
@@ -53,13 +58,17 @@ inline std::vector<std::string> unopenedLinks() {
         "http://%20\\@example.com/",
         "https://127.0.0.1\\@example.com/",
         "http://example.com\\@evil.example/",
-        // Hosts that a browser refuses: with what it forbids in a host, an international label that is none,
-        // a number that is no IPv4 address, or an IPv6 address with a zone.
+        // Hosts that a browser refuses: with what it forbids in a host, an international label that is none
+        // or that breaks the rules of right-to-left names or of joiners, a number that is no IPv4 address, or
+        // an IPv6 address with a zone.
         "https://exa|mple.com/",
         "https://example.com\uff0fevil.example/",
         "https://xn--/",
         "https://xn--zz-zzzzzz/",
         "https://xn--a-ecp.example/",
+        "https://1\u05d0.example/",
+        "https://xn--1-0hc.example/",
+        "https://a\u200db.example/",
         "https://999.999.999.999/",
         "https://1.2.3.4.0/",
         "https://1.16777216/",

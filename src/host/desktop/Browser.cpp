@@ -1,9 +1,9 @@
 #include "host/desktop/Browser.h"
 
 #include <curl/curl.h>
-#include <idn2.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unicode/uidna.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,10 +26,17 @@ constexpr std::string_view kBlanks = " \t\r\n";
 constexpr std::string_view kWebSchemes[] = {"http", "https"};
 /// Linux takes no argument of 32 pages or more, its closing zero included, and a page is 4 KiB at least.
 constexpr std::size_t kLongestArgument = 32 * 4096 - 1;
-/// As browsers and the resolver read international names. The STD3 rules would drop what they forbid, and
-/// so open some other host.
-constexpr int kHostConversion = IDN2_NFC_INPUT | IDN2_NONTRANSITIONAL;
-constexpr std::string_view kInternationalPrefix = "xn--";
+/// How a browser turns a host name into ASCII, by Unicode's rules for international names: it checks the
+/// direction of right-to-left names and the joiners, and keeps the new meaning of the four letters that
+/// those rules once mapped. The STD3 rules it leaves off; they would drop what they forbid, and so open some
+/// other host.
+constexpr std::uint32_t kBrowsersConversion = UIDNA_CHECK_BIDI | UIDNA_CHECK_CONTEXTJ |
+                                              UIDNA_NONTRANSITIONAL_TO_ASCII |
+                                              UIDNA_NONTRANSITIONAL_TO_UNICODE;
+/// What the rules would refuse and a browser does not check: the lengths of names and labels, and hyphens.
+constexpr std::uint32_t kUncheckedByBrowsers = UIDNA_ERROR_EMPTY_LABEL | UIDNA_ERROR_LABEL_TOO_LONG |
+                                               UIDNA_ERROR_DOMAIN_NAME_TOO_LONG | UIDNA_ERROR_LEADING_HYPHEN |
+                                               UIDNA_ERROR_TRAILING_HYPHEN | UIDNA_ERROR_HYPHEN_3_4;
 /// What the URL Standard forbids in a host name in its ASCII form, besides blanks and control characters.
 constexpr std::string_view kForbiddenInHost = "#%/:<>?@[\\]^|";
 constexpr std::size_t kIPv4Bytes = 4;
@@ -51,16 +58,47 @@ std::string partOf(CURLU* url, CURLUPart part) {
     return text;
 }
 
-/// The host as the resolver is asked for it, an international name in its ASCII form; nothing if it has
-/// no such form.
+/// The conversion that `kBrowsersConversion` names, made once; null if it cannot be made.
+const UIDNA* browsersConversion() {
+    static const Owned<UIDNA, uidna_close> conversion = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        Owned<UIDNA, uidna_close> made(uidna_openUTS46(kBrowsersConversion, &status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    return conversion.get();
+}
+
+struct Conversion {
+    std::int32_t length;
+    UErrorCode status;
+    std::uint32_t errors;
+};
+
+/// One conversion of the host into `ascii`, which says how long it must be if it is too short.
+Conversion convertHost(const UIDNA& conversion, const std::string& host, std::string& ascii) {
+    UIDNAInfo info = UIDNA_INFO_INITIALIZER;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::int32_t length =
+        uidna_nameToASCII_UTF8(&conversion, host.data(), static_cast<std::int32_t>(host.size()), ascii.data(),
+                               static_cast<std::int32_t>(ascii.size()), &info, &status);
+    return {length, status, info.errors};
+}
+
+/// The host in ASCII as a browser makes it, an international name in its ASCII form and every label that
+/// already is one checked; nothing if a browser would refuse it.
 std::optional<std::string> asciiHost(const std::string& host) {
-    if (std::ranges::all_of(host, [](unsigned char byte) { return byte < 0x80; })) return host;
-    std::uint8_t* converted = nullptr;
-    const int status =
-        idn2_lookup_u8(reinterpret_cast<const std::uint8_t*>(host.c_str()), &converted, kHostConversion);
-    const Owned<std::uint8_t, idn2_free> owned(converted);
-    if (status != IDN2_OK) return std::nullopt;
-    return std::string(reinterpret_cast<const char*>(converted));
+    const UIDNA* conversion = browsersConversion();
+    if (!conversion) return std::nullopt;
+    std::string ascii;
+    Conversion converted = convertHost(*conversion, host, ascii);
+    if (converted.status == U_BUFFER_OVERFLOW_ERROR) {
+        ascii.resize(static_cast<std::size_t>(converted.length));
+        converted = convertHost(*conversion, host, ascii);
+    }
+    const bool isTaken = U_SUCCESS(converted.status) && (converted.errors & ~kUncheckedByBrowsers) == 0;
+    if (!isTaken) return std::nullopt;
+    ascii.resize(static_cast<std::size_t>(converted.length));
+    return ascii;
 }
 
 /// The labels of a name, split at its dots.
@@ -125,21 +163,6 @@ bool isIPv4Address(std::string_view asciiName) {
     return true;
 }
 
-/// Whether each label that says it is an international one (xn--) is one: the encoding of a name that
-/// converts back to it. Browsers refuse any other.
-bool decodesAsInternational(std::string_view asciiName) {
-    return std::ranges::all_of(labelsOf(asciiName), [](std::string_view label) {
-        std::string lowered(label);
-        std::ranges::transform(lowered, lowered.begin(),
-                               [](unsigned char byte) { return std::tolower(byte); });
-        if (!lowered.starts_with(kInternationalPrefix)) return true;
-        char* decoded = nullptr;
-        const int status = idn2_to_unicode_8z8z(lowered.c_str(), &decoded, 0);
-        const Owned<char, idn2_free> owned(decoded);
-        return status == IDN2_OK && asciiHost(decoded) == lowered;
-    });
-}
-
 /// In ASCII, a name may still be nothing but dots, and the conversion maps some foreign blanks to spaces and
 /// some foreign marks to ASCII ones that a browser forbids in a host, such as a slash.
 bool isHostName(std::string_view asciiName) {
@@ -147,8 +170,7 @@ bool isHostName(std::string_view asciiName) {
         std::ranges::all_of(asciiName, [](char byte) { return byte > ' ' && byte < 0x7f; });
     const bool isAllowed = asciiName.find_first_of(kForbiddenInHost) == std::string_view::npos;
     const bool isOnlyDots = asciiName.find_first_not_of('.') == std::string_view::npos;
-    return isPrintable && isAllowed && !isOnlyDots && decodesAsInternational(asciiName) &&
-           (!endsInANumber(asciiName) || isIPv4Address(asciiName));
+    return isPrintable && isAllowed && !isOnlyDots && (!endsInANumber(asciiName) || isIPv4Address(asciiName));
 }
 
 /// A browser reads a backslash before the query as a slash, which may end the host where libcurl reads on.
