@@ -4,7 +4,7 @@
 play_packages=(
     g++ cmake ninja-build pkgconf xdg-utils
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libturbojpeg0-dev
-    libcurl4-openssl-dev libidn2-dev ca-certificates libjansson-dev libpugixml-dev
+    libcurl4-openssl-dev libicu-dev ca-certificates libjansson-dev libpugixml-dev
     libcairo2-dev librsvg2-dev libgdk-pixbuf-2.0-dev libfontconfig-dev fonts-league-spartan
 )
 test_packages=(libgtest-dev libgmock-dev libjpeg-dev libssl-dev default-jdk-headless xvfb xdotool libnss-wrapper)

@@ -89,9 +89,11 @@ TEST_F(DesktopHostTest, OpensAWebAddressTrimmedAndAsOneArgument) {
     for (const std::string& link : openedLinks()) cases.emplace_back(link, link);
     for (const auto& [link, opened] : cases) {
         SCOPED_TRACE(link.substr(0, 80));
-        EXPECT_TRUE(DesktopHost::opensLink(link));
+        const bool opens = DesktopHost::opensLink(link);
+        EXPECT_TRUE(opens);
         EXPECT_THAT(dialogsFor(moreGame(link)), IsEmpty());
-        EXPECT_EQ(browser.takeOpened(), opened);
+        // A refused link starts no browser, which it would be no use to wait for.
+        if (opens) EXPECT_EQ(browser.takeOpened(), opened);
     }
 }
 
