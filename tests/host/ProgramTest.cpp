@@ -46,9 +46,9 @@ bool ignores(const Path& status, int signal) {
 Process::Words holdingDecodes(Process::Words words, const WebServer& server, const Path& folder, int width) {
     const Path trusted = folder / "trusted.pem";
     engine::writeFile(trusted, server.certificatePem());
+    const std::string preloads = std::string(ZELVOR_TRUST_PRELOAD) + " " + ZELVOR_HELD_DECODES_PRELOAD;
     words.insert(words.end() - 1,
-                 {"ZELVOR_REMOTE_URL=" + server.address("/files"), "no_proxy=*",
-                  "LD_PRELOAD=" ZELVOR_TRUST_PRELOAD " " ZELVOR_HELD_DECODES_PRELOAD,
+                 {"ZELVOR_REMOTE_URL=" + server.address("/files"), "no_proxy=*", "LD_PRELOAD=" + preloads,
                   "ASAN_OPTIONS=verify_asan_link_order=0", "ZELVOR_TRUSTED_CERTIFICATES=" + trusted.string(),
                   "ZELVOR_HELD_DECODES=" + folder.string(), "ZELVOR_HELD_WIDTH=" + std::to_string(width)});
     return words;

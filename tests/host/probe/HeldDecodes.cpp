@@ -20,7 +20,7 @@ constexpr std::chrono::milliseconds kLook{10};
 
 void holdWhileNoGo(const std::filesystem::path& folder) {
     const std::filesystem::path held = folder / "held";
-    std::ofstream{held};
+    std::ofstream(held).close();
     const auto deadline = std::chrono::steady_clock::now() + kLongestHold;
     while (!exists(folder / "go") && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(kLook);
