@@ -120,7 +120,7 @@ std::string Desktop::xdotool(Process::Words words) const {
 }
 
 bool Desktop::showsWindow() const {
-    // Which fails when it finds none.
+    // xdotool fails when it finds no such window.
     Process search({variable(), "xdotool", "search", "--onlyvisible", "--name", "^Zelvor$"});
     return search.exitStatus() == 0;
 }
