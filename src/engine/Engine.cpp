@@ -27,6 +27,9 @@ Engine::Engine(EngineOptions options) : services_(std::move(options)) {
 
 Engine::~Engine() {
     services_.settings.flush();
+    // The window goes before what may wait for a decode in the background, such as the promotion picture's,
+    // so that closing the game takes it off the screen at once.
+    services_.view.reset();
     instance = nullptr;
 }
 

@@ -49,7 +49,7 @@ public:
     explicit Engine(EngineOptions options);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-    /// Flushes the settings.
+    /// Flushes the settings, and then closes the view before anything else.
     ~Engine();
 
     static Engine& get();
@@ -83,7 +83,7 @@ public:
     /// Holds an object for as long as the engine runs.
     void keepForever(Ref* object) { services_.kept.emplace_back(object); }
 
-    /// Each may use those above it, up to its destructor.
+    /// Each may use those above it, up to its destructor; but the view goes first of all.
     struct Services {
         explicit Services(EngineOptions options);
 

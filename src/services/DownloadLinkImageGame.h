@@ -55,7 +55,8 @@ private:
     static inline DownloadLinkImageGame* instance = nullptr;
 
     RefPtr<Sprite> imageGame;
-    /// The picture that has come, until `getImageGame` takes it. Closing the game waits for its decode.
+    /// The picture that has come, until `getImageGame` takes it. Closing the game waits for its decode, once
+    /// the window has gone.
     std::future<std::optional<Picture>> decodingImage;
     std::string linkGame;
     /// The update notice has come, and waits for a link that the host opens.

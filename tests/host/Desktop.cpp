@@ -119,6 +119,12 @@ std::string Desktop::xdotool(Process::Words words) const {
     return tool.output();
 }
 
+bool Desktop::showsWindow() const {
+    // xdotool fails when it finds no such window.
+    Process search({variable(), "xdotool", "search", "--onlyvisible", "--name", "^Zelvor$"});
+    return search.exitStatus() == 0;
+}
+
 /// xdotool tells it in lines such as WIDTH=384.
 Size Desktop::windowSize() const {
     std::istringstream lines(

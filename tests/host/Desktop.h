@@ -30,6 +30,8 @@ public:
     void typeEscape() const { xdotool({"key", "Escape"}); }
     /// Asks the window to be `asked`, and waits until it is `kept`.
     void resizeWindow(Size asked, Size kept);
+    /// The game's window is mapped.
+    bool showsWindow() const;
     /// Ends the server, as when a remote display's connection drops.
     void close() const { server_.terminate(); }
 

@@ -13,8 +13,10 @@
 #include "engine/storage/PropertyList.h"
 #include "host/desktop/DesktopHost.h"
 #include "levels/LevelSource.h"
+#include "services/WebServer.h"
 #include "state/SettingKeys.h"
 #include "support/GameTest.h"
+#include "support/Jpegs.h"
 
 namespace zelvor {
 namespace {
@@ -37,6 +39,20 @@ bool ignores(const Path& status, int signal) {
         return (mask >> (signal - 1)) & 1;
     }
     throw std::runtime_error("no ignored signals are told in " + status.string());
+}
+
+/// The same words, for a program that takes the remote files from `server`, and decodes a JPEG `width`
+/// pixels wide only once `folder` holds a file "go", with a file "held" in it while it waits. A name set
+/// again takes the later value.
+Process::Words holdingDecodes(Process::Words words, const WebServer& server, const Path& folder, int width) {
+    const Path trusted = folder / "trusted.pem";
+    engine::writeFile(trusted, server.certificatePem());
+    const std::string preloads = std::string(ZELVOR_TRUST_PRELOAD) + " " + ZELVOR_HELD_DECODES_PRELOAD;
+    words.insert(words.end() - 1,
+                 {"ZELVOR_REMOTE_URL=" + server.address("/files"), "no_proxy=*", "LD_PRELOAD=" + preloads,
+                  "ASAN_OPTIONS=verify_asan_link_order=0", "ZELVOR_TRUSTED_CERTIFICATES=" + trusted.string(),
+                  "ZELVOR_HELD_DECODES=" + folder.string(), "ZELVOR_HELD_WIDTH=" + std::to_string(width)});
+    return words;
 }
 
 Path statusOf(const Process& process) {
@@ -186,6 +202,27 @@ TEST_F(ProgramTest, SigtermOrAClosedTerminalSavesTheSettingsAndExitsCleanly) {
         EXPECT_EQ(program->output(), failedSave) << signal;
         EXPECT_EQ(programSetting(setting::kModeStarts), ++starts) << signal;
     }
+}
+
+TEST_F(ProgramTest, ClosingWhileThePictureDecodesTakesTheWindowAwayAtOnceAndSavesTheSettings) {
+    constexpr int kPictureSide = 112;  // as wide as none of the game's own pictures
+    WebServer server;
+    server.serve("/files/EnableDownload.txt", WebServer::response(200, "true"));
+    server.serve("/files/Image_Game.jpg", WebServer::response(200, jpeg::squares(kPictureSide)));
+    const Path hold = directory.path() / "hold";
+    std::filesystem::create_directory(hold);
+    program.emplace(holdingDecodes(programWords(), server, hold, kPictureSide));
+    awaitTwin(kWholeScreen);
+    const std::string failedSave = startAModeUnsaved();
+    ASSERT_TRUE(eventually([&] { return exists(hold / "held"); }));
+
+    program->terminate();
+    EXPECT_TRUE(eventually([&] { return !desktop.showsWindow(); }));
+    EXPECT_TRUE(exists(hold / "held"));
+    writeFile(hold / "go", "");
+    EXPECT_EQ(program->exitStatus(), 0);
+    EXPECT_EQ(program->output(), failedSave);
+    EXPECT_EQ(programSetting(setting::kModeStarts), 1);
 }
 
 TEST_F(ProgramTest, LosingTheDisplaySavesTheSettings) {

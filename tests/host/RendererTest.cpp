@@ -6,9 +6,12 @@
 #include <future>
 
 #include "engine/sdl/Renderer.h"
+#include "support/GameTest.h"
 
 namespace engine {
 namespace {
+
+using testing::ElementsAre;
 
 constexpr Size kScreen{4, 4};
 constexpr std::chrono::seconds kPatience{10};
@@ -74,6 +77,21 @@ TEST_F(RendererTest, DecodesAHeldBackTextureOnceWhenTheFirstFrameDrawsIt) {
     renderer.present();
     renderer.draw(showing(later.texture()));
     EXPECT_EQ(later.loads(), 1);
+}
+
+/// With the game's engine, which hears of a broken texture.
+using RendererFaultTest = zelvor::GameTest;
+
+TEST_F(RendererFaultTest, ATextureWhoseDecodeThrowsIsDrawnAsABrokenOneWhetherDecodedAheadOrWhenDrawn) {
+    const Image canvas = Image::blank(4, 4);
+    Renderer renderer(SDL_CreateSoftwareRenderer(canvas.surface()));
+    for (const bool ahead : {true, false}) {
+        const std::string name = ahead ? "decoded ahead" : "decoded when drawn";
+        const auto texture = frozen(Texture{name, []() -> std::optional<Image> { throw std::bad_alloc(); }});
+        if (ahead) renderer.prefetch(texture, Need::Soon, kScreen);
+        EXPECT_NO_THROW(renderer.draw(showing(texture))) << name;
+        EXPECT_THAT(takeErrors(), ElementsAre("Missing or broken resource: " + name));
+    }
 }
 
 }  // namespace

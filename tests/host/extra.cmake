@@ -42,3 +42,9 @@ target_include_directories(zelvor-trust PRIVATE ${CURL_INCLUDE_DIRS})
 target_link_libraries(zelvor-trust PRIVATE ${CMAKE_DL_LIBS})
 add_dependencies(${program} zelvor-trust)
 target_compile_definitions(${program} PRIVATE ZELVOR_TRUST_PRELOAD="$<TARGET_FILE:zelvor-trust>")
+
+# What holds back a JPEG decode of the desktop game under test.
+add_library(zelvor-held-decodes MODULE host/probe/HeldDecodes.cpp)
+target_link_libraries(zelvor-held-decodes PRIVATE PkgConfig::JPEG ${CMAKE_DL_LIBS})
+add_dependencies(${program} zelvor-held-decodes)
+target_compile_definitions(${program} PRIVATE ZELVOR_HELD_DECODES_PRELOAD="$<TARGET_FILE:zelvor-held-decodes>")

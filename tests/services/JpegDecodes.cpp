@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -18,13 +19,20 @@ constexpr std::chrono::minutes kLongestHold{1};
 std::mutex decodesMutex;
 std::vector<JpegDecode> decodes;
 bool isHeld = false;
+bool isFailing = false;
 std::condition_variable released;
 
-/// Notes a decode, and waits while decodes are held.
-void noteJpegDecode(int width, int height) {
+/// Notes a decode, and waits while decodes are held. Says whether it is to fail.
+bool noteJpegDecode(int width, int height) {
     std::unique_lock lock(decodesMutex);
     decodes.push_back({width, height, std::this_thread::get_id()});
     released.wait_for(lock, kLongestHold, [] { return !isHeld; });
+    return isFailing;
+}
+
+void setFailing(bool failing) {
+    const std::scoped_lock lock(decodesMutex);
+    isFailing = failing;
 }
 
 }  // namespace
@@ -47,9 +55,18 @@ HeldJpegDecodes::~HeldJpegDecodes() {
     released.notify_all();
 }
 
+FailingJpegDecodes::FailingJpegDecodes() {
+    setFailing(true);
+}
+
+FailingJpegDecodes::~FailingJpegDecodes() {
+    setFailing(false);
+}
+
 }  // namespace zelvor
 
-/// Takes the place of the library's own for the whole program, and hands each decode on to it.
+/// Takes the place of the library's own for the whole program, and hands each decode on to it unless decodes
+/// are failing.
 extern "C" int tjDecompress2(tjhandle handle, const unsigned char* jpegBuf, unsigned long jpegSize,
                              unsigned char* dstBuf, int width, int pitch, int height, int pixelFormat,
                              int flags) {
@@ -58,6 +75,6 @@ extern "C" int tjDecompress2(tjhandle handle, const unsigned char* jpegBuf, unsi
         if (!found) throw std::runtime_error("the JPEG decoder's library is not loaded");
         return found;
     }();
-    zelvor::noteJpegDecode(width, height);
+    if (zelvor::noteJpegDecode(width, height)) throw std::bad_alloc();
     return decompress(handle, jpegBuf, jpegSize, dstBuf, width, pitch, height, pixelFormat, flags);
 }

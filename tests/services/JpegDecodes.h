@@ -31,4 +31,14 @@ public:
     HeldJpegDecodes& operator=(const HeldJpegDecodes&) = delete;
 };
 
+/// While one lives, every JPEG decode throws `std::bad_alloc` before it begins, as one that runs out of
+/// memory would.
+class FailingJpegDecodes {
+public:
+    FailingJpegDecodes();
+    ~FailingJpegDecodes();
+    FailingJpegDecodes(const FailingJpegDecodes&) = delete;
+    FailingJpegDecodes& operator=(const FailingJpegDecodes&) = delete;
+};
+
 }  // namespace zelvor

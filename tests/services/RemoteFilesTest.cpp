@@ -21,6 +21,7 @@ using testing::Field;
 using testing::IsEmpty;
 using testing::Ne;
 using testing::Not;
+using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
 constexpr const char* kLink = "/files/LinkGame.txt";
@@ -304,6 +305,21 @@ TEST_F(RemoteFilesTest, APausePanelThatOpensWhileThePictureIsDecodingOpensAtOnce
     resume();
     pause();
     EXPECT_THAT(shown<Sprite>(), Contains(promotion()));
+}
+
+TEST_F(RemoteFilesTest, APictureWhoseDecodeThrowsIsNoPictureAndThePausePanelOpensWithoutIt) {
+    server.serve(kSwitch, ok("true"));
+    server.serve(kPicture, ok(someJpeg()));
+    takeJpegDecodes();
+    {
+        const FailingJpegDecodes failing;
+        launchAndHear(kTextFiles + 1);
+    }
+    ASSERT_THAT(takeJpegDecodes(), SizeIs(1));
+    game->start(Mode::Arcade);
+    pause();
+    EXPECT_THAT(state().popups, ElementsAre(kTypePopupPauseGame));
+    EXPECT_FALSE(promotion());
 }
 
 TEST_F(RemoteFilesTest, ASoundJpegIsKeptPixelForPixel) {

@@ -79,8 +79,8 @@ Renderer::Slot& Renderer::slotOf(const TexturePtr& texture, std::launch policy) 
         const auto image = load();
         return image && halve ? image->halved() : image;
     };
-    slot.decoding =
-        policy == std::launch::async ? decodeInBackground(decode) : std::async(std::launch::deferred, decode);
+    slot.decoding = policy == std::launch::async ? decodeInBackground(decode)
+                                                 : std::async(std::launch::deferred, orNoPicture(decode));
     return slot;
 }
 

@@ -108,6 +108,8 @@ void Window::open(const std::string& title, Size size, const SurfaceAttributes& 
 }
 
 void Window::close() {
+    // Off the screen first, since the renderer waits for the decodes that it has started.
+    if (window_) SDL_HideWindow(window_);
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

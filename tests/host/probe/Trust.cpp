@@ -1,4 +1,4 @@
-// Preloaded into a Java host under test, in place of the system's certificates: each transfer trusts the file
+// Preloaded into a host under test, in place of the system's certificates: each transfer trusts the file
 // that ZELVOR_TRUSTED_CERTIFICATES names, as the harness's network options make it. It finds curl where the
 // game does, without loading it any earlier.
 
