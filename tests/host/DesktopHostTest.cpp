@@ -93,7 +93,9 @@ TEST_F(DesktopHostTest, OpensAWebAddressTrimmedAndAsOneArgument) {
         EXPECT_TRUE(opens);
         EXPECT_THAT(dialogsFor(moreGame(link)), IsEmpty());
         // A refused link starts no browser, which it would be no use to wait for.
-        if (opens) EXPECT_EQ(browser.takeOpened(), opened);
+        if (opens) {
+            EXPECT_EQ(browser.takeOpened(), opened);
+        }
     }
 }
 
