@@ -68,6 +68,7 @@ const UIDNA* browsersConversion() {
     return conversion.get();
 }
 
+/// What one conversion of a host said: the length of its ASCII form, and what it found wrong.
 struct Conversion {
     std::int32_t length;
     UErrorCode status;
@@ -143,8 +144,8 @@ std::optional<std::uint64_t> ipv4Number(std::string_view part) {
 
 /// A browser takes a name for an IPv4 address when its last label (before a final dot) is all digits or a
 /// number as a part of an address is read, and then refuses it if it is none.
-bool endsInANumber(std::string_view asciiName) {
-    const std::string_view last = addressPartsOf(asciiName).back();
+bool endsInANumber(const std::vector<std::string_view>& parts) {
+    const std::string_view last = parts.back();
     const bool isDigits =
         !last.empty() && std::ranges::all_of(last, [](unsigned char byte) { return std::isdigit(byte); });
     return isDigits || ipv4Number(last).has_value();
@@ -152,8 +153,7 @@ bool endsInANumber(std::string_view asciiName) {
 
 /// Whether a browser reads the name as an IPv4 address: at most four parts, each but the last one byte, the
 /// last filling the bytes that are left.
-bool isIPv4Address(std::string_view asciiName) {
-    const std::vector<std::string_view> parts = addressPartsOf(asciiName);
+bool isIPv4Address(const std::vector<std::string_view>& parts) {
     if (parts.size() > kIPv4Bytes) return false;
     for (std::size_t index = 0; index < parts.size(); ++index) {
         const auto number = ipv4Number(parts[index]);
@@ -170,7 +170,8 @@ bool isHostName(std::string_view asciiName) {
         std::ranges::all_of(asciiName, [](char byte) { return byte > ' ' && byte < 0x7f; });
     const bool isAllowed = asciiName.find_first_of(kForbiddenInHost) == std::string_view::npos;
     const bool isOnlyDots = asciiName.find_first_not_of('.') == std::string_view::npos;
-    return isPrintable && isAllowed && !isOnlyDots && (!endsInANumber(asciiName) || isIPv4Address(asciiName));
+    const std::vector<std::string_view> parts = addressPartsOf(asciiName);
+    return isPrintable && isAllowed && !isOnlyDots && (!endsInANumber(parts) || isIPv4Address(parts));
 }
 
 /// A browser reads a backslash before the query as a slash, which may end the host where libcurl reads on.
